@@ -1,0 +1,12 @@
+#pragma once
+// The one crossing between the toolkit's UTF-8 and the system's Windows-1251 texts.
+
+#include <string>
+#include <string_view>
+
+// UTF-8 to Windows-1251. A character the code page cannot hold, and a byte that is not
+// valid UTF-8, becomes '?', as a single-byte edit control delivers it.
+std::string Utf8ToAnsi(std::string_view utf8);
+
+// Windows-1251 to UTF-8. Every byte has a meaning; the one unassigned code (0x98) becomes U+FFFD.
+std::string AnsiToUtf8(std::string_view ansi);
