@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
-// UTF-8 to Windows-1251. A character the code page cannot hold, and a byte that is not
-// valid UTF-8, becomes '?', as a single-byte edit control delivers it.
+// UTF-8 to Windows-1251. A character the code page cannot hold becomes one '?', as a
+// single-byte edit control delivers it; so does each malformed or truncated UTF-8
+// sequence (a lead byte with the continuation bytes that follow it, or a stray byte).
 std::string Utf8ToAnsi(std::string_view utf8);
 
-// Windows-1251 to UTF-8. Every byte has a meaning; the one unassigned code (0x98) becomes U+FFFD.
+// Windows-1251 to UTF-8. Every byte has a meaning; the one unassigned code (0x98)
+// becomes U+FFFD, the replacement character.
 std::string AnsiToUtf8(std::string_view ansi);
