@@ -1,0 +1,36 @@
+#!/bin/sh
+# Checks the desktop entry, AppStream metainfo and manual page as installed under ROOT:
+# each passes its validator, and they name each other, the program and the icon correctly.
+# usage: check_metadata.sh ROOT
+set -eu
+root=$1
+share=$root/usr/share
+desktop=$(ls "$share"/applications/*.desktop)
+id=$(basename "$desktop" .desktop)
+metainfo=$share/metainfo/$id.metainfo.xml
+manpage=$share/man/man1/kelmarus.1.gz
+status=0
+fail() { echo "FAIL: $*" >&2; status=1; }
+key() { sed -n "s/^$1=//p" "$desktop"; }
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+
+[ -x "$root/usr/bin/$(key Exec)" ] || fail "Exec=$(key Exec) is not an installed program"
+[ "$(key Icon)" = "$id" ] || fail "Icon=$(key Icon) differs from the application id $id"
+[ -n "$(key 'Name\[ru\]')" ] && [ -n "$(key 'Comment\[ru\]')" ] || fail "no Russian Name or Comment"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $id.desktop"
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo id differs from $id"
+
+# The newest release in the metainfo is the packaged version.
+version=$(dpkg-deb -f "$root"/../*.deb Version)
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+[ "$release" = "$version" ] || fail "metainfo release $release, package version $version"
+
+# man renders the page without a single warning, and the NAME line is what whatis shows.
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+    man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns about $manpage: $warnings"
+lexgrog "$manpage" | grep -q '"kelmarus - .' || fail "lexgrog finds no NAME line in $manpage"
+exit $status
