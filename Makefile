@@ -1,8 +1,9 @@
 # The entry points: `make run` and `make test` install what is missing, build and go.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench install package clean
 
 all: build
 
@@ -21,6 +22,14 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/engine_bench
+
+# make install PREFIX=/opt/kelmarus; DESTDIR=... stages the tree for another packager.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# A Debian package in $(BUILD)/: sudo apt install ./$(BUILD)/kelmarus_*.deb
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)
