@@ -46,6 +46,7 @@ public:
 
     bool Indexed() const { return !palette_.empty(); }
     const std::vector<TRGB>& Palette() const { return palette_; }
+    // Positions outside the bitmap throw std::out_of_range.
     std::uint8_t Index(int x, int y) const;  // Indexed() only
     TRGB Pixel(int x, int y) const;
 
@@ -53,12 +54,14 @@ public:
     // transparent colour is the bottom-left pixel's, as for button glyphs.
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool on) { transparent_ = on; }
-    TRGB TransparentColor() const { return Pixel(0, height_ - 1); }
+    TRGB TransparentColor() const;  // black for an empty bitmap
     // An explicit mask (as an icon carries) takes the place of the transparent colour.
     void SetMask(std::vector<bool> opaque);
     bool Opaque(int x, int y) const;
 
 private:
+    void CheckPosition(int x, int y) const;
+
     int width_ = 0, height_ = 0;
     std::vector<TRGB> pixels_;            // 24-bit
     std::vector<std::uint8_t> indices_;   // indexed

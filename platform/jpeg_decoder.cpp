@@ -1,0 +1,131 @@
+#include "jpeg_decoder.h"
+
+#include "exceptions.h"
+
+#include <csetjmp>
+#include <cstdio>  // jpeglib.h needs FILE
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+constexpr int kPaletteColours = 236;
+// Far beyond any picture of the system; keeps a forged header from asking for gigabytes.
+constexpr unsigned long long kMaxSamples = 1ull << 28;
+
+struct ErrorManager {
+    jpeg_error_mgr pub;  // first, so the library's pointer to it is a pointer to us
+    std::jmp_buf escape;
+};
+
+// A fatal error: leave the library's frames for the setjmp in Run.
+[[noreturn]] void ErrorExit(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->escape, 1);
+}
+void DropMessage(j_common_ptr, int) {}
+void DropOutput(j_common_ptr) {}
+
+// One run of the library, in memory the caller owns so that nothing in Run's frame
+// changes between setjmp and longjmp.
+struct Job {
+    std::span<const unsigned char> stream;
+    bool headerOnly = false;
+    bool quantize = false;
+    jpeg_decompress_struct cinfo{};
+    ErrorManager error{};
+    JpegSize size;
+    std::vector<unsigned char> samples;
+    std::vector<TRGB> palette;
+    bool tooLarge = false;
+
+    // Destroying twice is harmless; this covers a bad_alloc from our own vectors.
+    ~Job() { jpeg_destroy_decompress(&cinfo); }
+};
+
+void Configure(jpeg_decompress_struct& cinfo, bool quantize) {
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = 1;
+    cinfo.do_block_smoothing = TRUE;
+    cinfo.dct_method = JDCT_FLOAT;
+    cinfo.do_fancy_upsampling = TRUE;
+    cinfo.out_color_space = JCS_RGB;
+    if (quantize) {
+        cinfo.quantize_colors = TRUE;
+        cinfo.desired_number_of_colors = kPaletteColours;
+        cinfo.two_pass_quantize = TRUE;
+        cinfo.dither_mode = JDITHER_FS;
+    }
+}
+
+// Runs the library over job.stream; returns 0, or the message code of a fatal error.
+// Only C calls of the library and our own code that cannot throw through them run here.
+int Run(Job& job) {
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    cinfo.err = jpeg_std_error(&job.error.pub);
+    job.error.pub.error_exit = ErrorExit;
+    job.error.pub.emit_message = DropMessage;
+    job.error.pub.output_message = DropOutput;
+    if (setjmp(job.error.escape)) {
+        jpeg_destroy_decompress(&cinfo);
+        return job.error.pub.msg_code;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, job.stream.data(), static_cast<unsigned long>(job.stream.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    job.size = {static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)};
+    if (job.headerOnly) {
+        jpeg_destroy_decompress(&cinfo);
+        return 0;
+    }
+    Configure(cinfo, job.quantize);
+    jpeg_start_decompress(&cinfo);
+    const std::size_t stride = std::size_t(cinfo.output_width) * cinfo.output_components;
+    if (static_cast<unsigned long long>(stride) * cinfo.output_height > kMaxSamples) {
+        job.tooLarge = true;
+        jpeg_destroy_decompress(&cinfo);
+        return 0;
+    }
+    job.samples.resize(stride * cinfo.output_height);
+    if (job.quantize)  // the colour map lives until finish: copy it now
+        for (int i = 0; i < cinfo.actual_number_of_colors; ++i)
+            job.palette.push_back({cinfo.colormap[0][i], cinfo.colormap[1][i], cinfo.colormap[2][i]});
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = &job.samples[std::size_t(cinfo.output_scanline) * stride];
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return 0;
+}
+
+void RunOrThrow(Job& job) {
+    if (const int code = Run(job)) throw EJPEG("JPEG error #" + std::to_string(code));
+    if (job.tooLarge)
+        throw EInvalidGraphic("JPEG image too large: " + std::to_string(job.size.width) + " x " +
+                              std::to_string(job.size.height));
+}
+
+}  // namespace
+
+JpegSize ReadJpegHeader(std::span<const unsigned char> stream) {
+    Job job;
+    job.stream = stream;
+    job.headerOnly = true;
+    RunOrThrow(job);
+    return job.size;
+}
+
+TBitmap DecodeJpeg(std::span<const unsigned char> stream, bool quantize) {
+    Job job;
+    job.stream = stream;
+    job.quantize = quantize;
+    RunOrThrow(job);
+    const int w = job.size.width, h = job.size.height;
+    if (quantize) return TBitmap(w, h, std::move(job.samples), std::move(job.palette));
+    std::vector<TRGB> pixels(std::size_t(w) * h);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = {job.samples[3 * i], job.samples[3 * i + 1], job.samples[3 * i + 2]};
+    return TBitmap(w, h, std::move(pixels));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// JPEG decompression with libjpeg. A fatal error of the library becomes EJPEG with
+// "JPEG error #N", N being the library's message code; its warnings are dropped.
+
+#include "graphics.h"
+
+#include <span>
+
+struct JpegSize {
+    int width = 0, height = 0;
+};
+
+// Reads the stream's header only.
+JpegSize ReadJpegHeader(std::span<const unsigned char> stream);
+
+// Decodes the whole stream at full scale with block smoothing, the floating-point inverse
+// DCT and fancy upsampling: to 24-bit colour, or when `quantize`, to at most 236 colours
+// by two-pass quantisation with Floyd-Steinberg dithering, the colour map as palette.
+TBitmap DecodeJpeg(std::span<const unsigned char> stream, bool quantize);
