@@ -51,7 +51,7 @@ class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\
 eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "x=" $4 }
     /Absolute upper-left Y/ { print "y=" $4 } / Width:/ { print "w=" $2 } / Height:/ { print "h=" $2 }')"
 wait_for sh -c "import -window root -crop ${w}x$h+$x+$y +repage '$tmp/window.png' 2>/dev/null &&
-    convert '$tmp/window.png' -resize 1x1! -format '%[fx:int(255*(r-g))]' info: |
+    convert '$tmp/window.png' -scale 1x1! -format '%[fx:int(255*(r-g))]' info: |
     awk '{ exit !(\$1 > 60) }'" ||
-    fail "the window shows no pink picture; mean colour $(convert "$tmp/window.png" -resize 1x1! txt:- | tail -n 1)"
+    fail "the window shows no pink picture; mean colour $(convert "$tmp/window.png" -scale 1x1! txt:- | tail -n 1)"
 echo "window $window: КЕЛМАРУС, WM_CLASS class $class, ${w}x$h at $x,$y"
