@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kBackgroundWidth = 636;
 constexpr int kBackgroundHeight = 160;
-constexpr int kBackgroundQuality = 95;
+constexpr int kBackgroundQuality = 94;
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
