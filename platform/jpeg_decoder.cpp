@@ -79,14 +79,15 @@ int Run(Job& job) {
         jpeg_destroy_decompress(&cinfo);
         return 0;
     }
-    Configure(cinfo, job.quantize);
-    jpeg_start_decompress(&cinfo);
-    const std::size_t stride = std::size_t(cinfo.output_width) * cinfo.output_components;
-    if (static_cast<unsigned long long>(stride) * cinfo.output_height > kMaxSamples) {
+    // Checked before decoding starts: two-pass quantisation buffers the whole image.
+    if (3ull * cinfo.image_width * cinfo.image_height > kMaxSamples) {
         job.tooLarge = true;
         jpeg_destroy_decompress(&cinfo);
         return 0;
     }
+    Configure(cinfo, job.quantize);
+    jpeg_start_decompress(&cinfo);
+    const std::size_t stride = std::size_t(cinfo.output_width) * cinfo.output_components;
     job.samples.resize(stride * cinfo.output_height);
     if (job.quantize)  // the colour map lives until finish: copy it now
         for (int i = 0; i < cinfo.actual_number_of_colors; ++i)

@@ -101,6 +101,10 @@ const BrokenStream kBrokenHeaders[] = {
     {"not a JPEG", [] { return Bytes{'B', 'M', 0, 0, 0, 0}; }, JERR_NO_SOI},
     {"cut before the frame header",
      [] { Bytes b = TestJpeg(); b.resize(FindMarker(b, 0xC0)); return b; }, JERR_NO_IMAGE},
+    {"cut inside the frame header",
+     [] { Bytes b = TestJpeg(); b.resize(FindMarker(b, 0xC0) + 5); return b; }, JERR_BAD_LENGTH},
+    {"cut inside a Huffman table",
+     [] { Bytes b = TestJpeg(); b.resize(FindMarker(b, 0xC4) + 30); return b; }, JERR_SOF_NO_SOS},
     {"sample precision 9",
      [] { Bytes b = TestJpeg(); b[FindMarker(b, 0xC0) + 4] = 9; return b; }, JERR_BAD_PRECISION},
     {"Huffman table of more than 256 codes",
@@ -153,6 +157,47 @@ TEST(JpegImage, TruncatedScanIsAWarningDroppedSilently) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ASSERT_EQ(bitmap.Height(), kHeight);
     ExpectNear(bitmap.Pixel(24, 24), {128, 128, 128}, 8);  // the library fills with grey
+}
+
+TEST(JpegImage, AnyCorruptedByteDecodesOrThrowsInvalidGraphic) {
+    // Whatever a broken stream says, the decoder reads within it and reports only
+    // EInvalidGraphic (the memcheck run shows no invalid read and no leak on any path).
+    const Bytes good = MakeJpeg(16, 16, std::vector<TRGB>(16 * 16, kGreen));
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        Bytes bytes = good;
+        bytes[at] ^= 0xA5;
+        TJPEGImage image;
+        try {
+            image.LoadFromBytes(bytes);
+            for (int bits : {24, 8}) {
+                const TBitmap& bitmap = image.Bitmap(bits);
+                ASSERT_EQ(bitmap.Width(), image.Width()) << "byte " << at;
+            }
+        } catch (const EInvalidGraphic&) {
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "byte " << at << ": " << e.what();
+        }
+    }
+}
+
+TEST(JpegImage, RefusesToDecodeAnOversizedImage) {
+    Bytes jpeg = TestJpeg();
+    const std::size_t frame = FindMarker(jpeg, 0xC0);  // height at +5, width at +7
+    for (std::size_t field : {frame + 5, frame + 7}) {  // 65000, near the library's limit
+        jpeg[field] = 0xFD;
+        jpeg[field + 1] = 0xE8;
+    }
+    TJPEGImage image;
+    image.LoadFromBytes(jpeg);
+    EXPECT_EQ(image.Width(), 65000);
+    for (int bits : {24, 8}) {
+        try {
+            image.Bitmap(bits);
+            ADD_FAILURE() << "decoded at " << bits << " bits";
+        } catch (const EInvalidGraphic& e) {
+            EXPECT_STREQ(e.what(), "JPEG image too large: 65000 x 65000");
+        }
+    }
 }
 
 TEST(JpegImage, UnloadedImageHasNoPixels) {
