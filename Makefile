@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench install package clean
+.PHONY: all deps build run test bench install package pictures clean
 
 all: build
 
@@ -30,6 +30,12 @@ install: build
 # A Debian package in $(BUILD)/: sudo apt install ./$(BUILD)/kelmarus_*.deb
 package: build
 	cmake --build $(BUILD) --target package
+
+# Regenerates the background picture, the glyphs and the icon into resources/.
+pictures: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) --target make_pictures -j $(JOBS)
+	./$(BUILD)/tools/make_pictures resources
 
 clean:
 	rm -rf $(BUILD)
