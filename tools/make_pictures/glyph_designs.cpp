@@ -1,29 +1,29 @@
 #include "glyph_designs.h"
 
-// Letters: k black, m maroon, r red, y yellow, b blue, a aqua, f fuchsia, w white
-// (all sixteen in palette16.h); '.' is the picture's background.
+// Letters (all sixteen in palette16.h): k black, m maroon, r red, d grey, y yellow,
+// b blue, a aqua, f fuchsia, w white; '.' is the picture's background.
 
 const PixelArt& ClearGlyphArt() {
     static const PixelArt art{{
         "....................",
-        "...kk...............",
-        "..kmrk..............",
-        ".kmmmrk.............",
-        "kmmmmmrk............",
-        "kkmmmmmrk...........",
-        "kmkmmmmmrk..........",
-        "kmmkmmmmmrk.........",
-        ".kmmkmmmmmrk........",
-        "..kmmkmmmmkwk.......",
-        "...kmmkmmkwwwk......",
-        "....kmmkkwwwwwk.....",
-        ".....kmkwkwwwwwk....",
-        "......kkwwkwwwwk....",
-        ".......kwwwkwwk.....",
-        "........kwwwkk......",
-        ".........kkkkwwwwww.",
-        "...........w.wwwwwww",
-        "..........w.w.......",
+        "..kkk...............",
+        ".kmmrk..............",
+        "kmmmmrk.............",
+        "kkmmmmrk............",
+        "kmkmmmmrk...........",
+        "kmmkmmmmrk..........",
+        ".kmmkmmmmrk.........",
+        "..kmmkmmmmrk........",
+        "...kmmkmmmkwk.......",
+        "....kmmkmkwwwk......",
+        ".....kmmkwwwwwk.....",
+        "......kmkdwwwwwk....",
+        ".......kwwdwwwwk....",
+        "........kwwdwwk.....",
+        ".........kwwdk......",
+        "..........kkk.wwww..",
+        "........w.w.wwwwwww.",
+        "...........w.wwwww..",
         "....................",
     }, 's'};
     return art;
