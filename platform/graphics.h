@@ -78,6 +78,7 @@ public:
     int Width() const override { return image_.Width(); }
     int Height() const override { return image_.Height(); }
     const TBitmap& Bitmap(int) override { return image_; }  // with the icon's mask
+    const TBitmap& Image() const { return image_; }
 
 private:
     TBitmap image_;

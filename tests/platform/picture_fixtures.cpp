@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <stdexcept>
 
 #include <jpeglib.h>
@@ -18,7 +19,11 @@ void PutU32(Bytes& b, std::size_t at, std::uint32_t v) {
 
 namespace {
 
-void Append16(Bytes& b, std::uint16_t v) { b.insert(b.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); }
+// push_back rather than insert of a list: GCC 12 warns falsely about the latter.
+void Append(Bytes& b, std::initializer_list<std::uint8_t> bytes) {
+    for (std::uint8_t byte : bytes) b.push_back(byte);
+}
+void Append16(Bytes& b, std::uint16_t v) { Append(b, {std::uint8_t(v), std::uint8_t(v >> 8)}); }
 void Append32(Bytes& b, std::uint32_t v) {
     Append16(b, v & 0xFFFF);
     Append16(b, v >> 16);
@@ -58,7 +63,7 @@ Bytes Dib(const DibImage& im, std::int32_t storedHeight) {
     Append32(b, 2835);
     Append32(b, im.bits <= 8 ? im.palette.size() : 0);
     Append32(b, 0);
-    for (const TRGB& c : im.palette) b.insert(b.end(), {c.b, c.g, c.r, 0});
+    for (const TRGB& c : im.palette) Append(b, {c.b, c.g, c.r, 0});
     const Bytes rows = PackRows(im.bits, im.width, im.height, im.values, im.topDown);
     b.insert(b.end(), rows.begin(), rows.end());
     return b;
@@ -92,8 +97,8 @@ Bytes MakeIcon(const std::vector<IconImage>& images) {
     std::size_t offset = 6 + 16 * images.size();
     for (std::size_t i = 0; i < images.size(); ++i) {
         const DibImage& c = images[i].colour;
-        b.insert(b.end(), {std::uint8_t(c.width), std::uint8_t(c.height),
-                           std::uint8_t(c.bits <= 8 ? c.palette.size() : 0), 0});
+        Append(b, {std::uint8_t(c.width), std::uint8_t(c.height),
+                   std::uint8_t(c.bits <= 8 ? c.palette.size() : 0), 0});
         Append16(b, 1);
         Append16(b, c.bits);
         Append32(b, dibs[i].size());
