@@ -38,6 +38,7 @@ struct Job {
     JpegSize size;
     std::vector<unsigned char> samples;
     std::vector<TRGB> palette;
+    bool failed = false;    // a fatal error of the library, its code in error.pub.msg_code
     bool tooLarge = false;
 
     // Destroying twice is harmless; this covers a bad_alloc from our own vectors.
@@ -59,9 +60,10 @@ void Configure(jpeg_decompress_struct& cinfo, bool quantize) {
     }
 }
 
-// Runs the library over job.stream; returns 0, or the message code of a fatal error.
-// Only C calls of the library and our own code that cannot throw through them run here.
-int Run(Job& job) {
+// Runs the library over job.stream. A fatal error of the library comes back here by
+// longjmp and sets job.failed; no C++ exception ever passes through the library's frames
+// (a bad_alloc of our own vectors leaves from this frame, and ~Job cleans up).
+void Run(Job& job) {
     jpeg_decompress_struct& cinfo = job.cinfo;
     cinfo.err = jpeg_std_error(&job.error.pub);
     job.error.pub.error_exit = ErrorExit;
@@ -69,7 +71,8 @@ int Run(Job& job) {
     job.error.pub.output_message = DropOutput;
     if (setjmp(job.error.escape)) {
         jpeg_destroy_decompress(&cinfo);
-        return job.error.pub.msg_code;
+        job.failed = true;
+        return;
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, job.stream.data(), static_cast<unsigned long>(job.stream.size()));
@@ -77,13 +80,13 @@ int Run(Job& job) {
     job.size = {static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)};
     if (job.headerOnly) {
         jpeg_destroy_decompress(&cinfo);
-        return 0;
+        return;
     }
     // Checked before decoding starts: two-pass quantisation buffers the whole image.
     if (3ull * cinfo.image_width * cinfo.image_height > kMaxSamples) {
         job.tooLarge = true;
         jpeg_destroy_decompress(&cinfo);
-        return 0;
+        return;
     }
     Configure(cinfo, job.quantize);
     jpeg_start_decompress(&cinfo);
@@ -98,11 +101,11 @@ int Run(Job& job) {
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    return 0;
 }
 
 void RunOrThrow(Job& job) {
-    if (const int code = Run(job)) throw EJPEG("JPEG error #" + std::to_string(code));
+    Run(job);
+    if (job.failed) throw EJPEG("JPEG error #" + std::to_string(job.error.pub.msg_code));
     if (job.tooLarge)
         throw EInvalidGraphic("JPEG image too large: " + std::to_string(job.size.width) + " x " +
                               std::to_string(job.size.height));
