@@ -1,0 +1,32 @@
+// The CLIPBOARD selection, read and owned through xclip, which handles
+// large transfers (INCR) both ways.
+#pragma once
+
+#include "xharness/xdisplay.h"
+
+#include "xharness/process.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace xharness {
+
+using namespace std::chrono_literals;
+
+// The clipboard's content as UTF8_STRING; nothing when no one owns it or the
+// owner does not deliver within `timeout`.
+std::optional<std::string> read_clipboard(Display* display, std::chrono::milliseconds timeout = 10s);
+
+// Owns the clipboard with `bytes` (offered as UTF8_STRING) from construction
+// until destruction or until another client takes the clipboard over.
+class ClipboardOwner {
+public:
+    // Returns once the clipboard is owned; throws std::runtime_error if not.
+    ClipboardOwner(Display* display, const std::string& bytes);
+
+private:
+    Process xclip_;
+};
+
+}  // namespace xharness

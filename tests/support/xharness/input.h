@@ -1,0 +1,30 @@
+// Real input through the XTest extension, as if a person used the mouse and
+// keyboard: the events go through the server to whichever window is under
+// the pointer or has the focus. Each call waits until the server has taken
+// the events and gives the program a moment to handle them.
+#pragma once
+
+#include "xharness/xdisplay.h"
+
+#include <string>
+
+namespace xharness {
+
+// Root coordinates.
+void move_pointer(Display* display, int x, int y);
+void click(Display* display, int x, int y, unsigned int button = 1);
+void press_button(Display* display, unsigned int button = 1);
+void release_button(Display* display, unsigned int button = 1);
+
+// Taps a key given by keysym name with modifiers joined by '+': "Tab",
+// "shift+Tab", "ctrl+a", "alt+F4", "Return", "space", "Cyrillic_a".
+// Shift is added by itself where the keysym needs it ("A", "exclam").
+// False when the name is not a keysym or a modifier is unknown.
+bool key(Display* display, const std::string& combination);
+
+// Types UTF-8 text, Cyrillic included, into the focused window, 10 ms per
+// character; characters missing from the keymap get spare keys. False for
+// malformed UTF-8 or when the keymap has no room left.
+bool type_text(Display* display, const std::string& utf8);
+
+}  // namespace xharness
