@@ -1,10 +1,9 @@
-// PrognosisNumber and PrognosisText on two date-like texts of growing size, beside one
-// plain pass that tallies the same bytes: the least any method that looks at every byte
-// must do.
+// PrognosisNumber and PrognosisText on two date-like texts of growing size, beside the
+// floor: one plain pass that counts the digits among the same bytes, the least that any
+// method looking at every byte has to do.
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -36,42 +35,43 @@ struct Texts {
     std::string prognosis;
 };
 
-const Texts& TextsOfSize(std::size_t size)
+const Texts& TextsOfSize(std::int64_t size)
 {
-    static std::map<std::size_t, Texts> cache;
+    static std::map<std::int64_t, Texts> cache;
     auto [it, added] = cache.try_emplace(size);
     if (added)
-        it->second = {DateLikeText(size, 1), DateLikeText(size, 2)};
+        it->second = {DateLikeText(static_cast<std::size_t>(size), 1), DateLikeText(static_cast<std::size_t>(size), 2)};
     return it->second;
 }
 
-void BM_PlainTally(benchmark::State& state)
+void BM_CountingPass(benchmark::State& state)
 {
-    const Texts& texts = TextsOfSize(static_cast<std::size_t>(state.range(0)));
+    const Texts& texts = TextsOfSize(state.range(0));
     for (auto _ : state) {
-        std::array<std::uint32_t, 256> counts{};
-        for (const std::string_view text : {texts.birth, texts.prognosis})
+        std::size_t digits = 0;
+        for (const std::string_view text : {std::string_view(texts.birth), std::string_view(texts.prognosis)})
             for (const char c : text)
-                ++counts[static_cast<unsigned char>(c)];
-        benchmark::DoNotOptimize(counts);
+                digits += c >= '0' && c <= '9';
+        benchmark::DoNotOptimize(digits);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(texts.birth.size() + texts.prognosis.size()));
+    state.SetBytesProcessed(state.iterations() * 2 * state.range(0));
 }
 
 void BM_PrognosisNumber(benchmark::State& state)
 {
-    const Texts& texts = TextsOfSize(static_cast<std::size_t>(state.range(0)));
+    const Texts& texts = TextsOfSize(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(PrognosisNumber(texts.birth, texts.prognosis));
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(texts.birth.size() + texts.prognosis.size()));
+    state.SetBytesProcessed(state.iterations() * 2 * state.range(0));
 }
 
+// Only the prognosis text goes into the line.
 void BM_PrognosisText(benchmark::State& state)
 {
-    const Texts& texts = TextsOfSize(static_cast<std::size_t>(state.range(0)));
+    const Texts& texts = TextsOfSize(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(PrognosisText(texts.prognosis, 7));
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(texts.prognosis.size()));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark)
@@ -80,7 +80,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
         benchmark->Arg(size);
 }
 
-BENCHMARK(BM_PlainTally)->Apply(Sizes);
+BENCHMARK(BM_CountingPass)->Apply(Sizes);
 BENCHMARK(BM_PrognosisNumber)->Apply(Sizes);
 BENCHMARK(BM_PrognosisText)->Apply(Sizes);
 

@@ -13,16 +13,16 @@
 
 namespace {
 
-using ByteCounts = std::array<std::uint32_t, 256>;
+// Occurrence counts modulo 256: only their parity is used, which the wrap-around keeps.
+using ByteCounts = std::array<std::uint8_t, 256>;
 using ByteSet = std::array<bool, 256>;
 
 unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// Occurrences of every byte value in the joined text. Only parity is used, which a
-// wrap-around keeps. Four interleaved tallies keep a run of equal bytes from waiting on
-// its own previous increment.
+// Occurrences of every byte value in the joined text. Four interleaved tallies keep a run
+// of equal bytes from waiting on its own previous increment.
 ByteCounts CountBytes(std::string_view birth, std::string_view prognosis)
 {
     std::array<ByteCounts, 4> lanes{};
@@ -40,7 +40,7 @@ ByteCounts CountBytes(std::string_view birth, std::string_view prognosis)
     }
     ByteCounts total{};
     for (std::size_t value = 0; value < total.size(); ++value)
-        total[value] = lanes[0][value] + lanes[1][value] + lanes[2][value] + lanes[3][value];
+        total[value] = static_cast<std::uint8_t>(lanes[0][value] + lanes[1][value] + lanes[2][value] + lanes[3][value]);
     return total;
 }
 
