@@ -1,7 +1,7 @@
 #include "glyph_designs.h"
 
-// Letters (all sixteen in palette16.h): k black, m maroon, r red, d grey, y yellow,
-// b blue, a aqua, f fuchsia, w white; '.' is the picture's background.
+// Letters (all sixteen in palette16.h): k black, m maroon, r red, d grey, o olive,
+// y yellow, b blue, a aqua, f fuchsia, w white; '.' is the picture's background.
 
 const PixelArt& ClearGlyphArt() {
     static const PixelArt art{{
@@ -57,9 +57,9 @@ const PixelArt& CloseGlyphArt() {
 
 const PixelArt& MainIconArt() {
     static const PixelArt art{{
-        ".........................yy.....",
-        "........................yy......",
-        "......kkkkkkk......kkkkkyy......",
+        ".........................yyo....",
+        "........................yyo.....",
+        "......kkkkkkk......kkkkkyyo.....",
         "....kkrrrrrrrkk..kkrrrryyrkk....",
         "...krrwwwrrrrrrkkrrrrrryyrrrk...",
         "...krwwrrrrrrrrrrrrrrryyrrrrk...",
@@ -79,16 +79,16 @@ const PixelArt& MainIconArt() {
         ".....kyyyyryyrrrrrrrrrrrrmk.....",
         "......yyryyyrrrrrrrrrrrrmk......",
         ".....yykrryyrrrrrrrrrrrmk.......",
-        ".....yy.krrrrrrrrrrrrrmk........",
-        "....yy...kkrrrrrrrrrmkk.........",
-        "....yy.....krrrrrrmmk...........",
-        "...yy.......kkrrmmkk............",
-        "...yy.........kmmk..............",
-        "..yy...........kk...............",
-        "..yy............................",
-        ".yy.............................",
-        ".yy.............................",
-        "................................",
+        ".....yyokrrrrrrrrrrrrrmk........",
+        "....yyo..kkrrrrrrrrrmkk.........",
+        "....yyo....krrrrrrmmk...........",
+        "...yyo......kkrrmmkk............",
+        "...yyo........kmmk..............",
+        "..yyo..........kk...............",
+        "..yyo...........................",
+        ".yyo............................",
+        ".yyo............................",
+        ".oo.............................",
     }, '\0'};
     return art;
 }
