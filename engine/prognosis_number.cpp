@@ -7,6 +7,7 @@
 
 #include "prognosis.h"
 
+#include <bitset>
 #include <cstdint>
 
 #include "exceptions.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Occurrence counts modulo 256: only their parity is used, which the wrap-around keeps.
 using ByteCounts = std::array<std::uint8_t, 256>;
-using ByteSet = std::array<bool, 256>;
+using ByteSet = std::bitset<256>;
 
 unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
@@ -44,19 +45,19 @@ ByteCounts CountBytes(std::string_view birth, std::string_view prognosis)
     return total;
 }
 
-// Of the `count` byte values in `wanted`, the one whose last occurrence in the joined text
-// stands leftmost: scanning from the end, each value is first met at its last occurrence,
-// and the one met last is the answer.
-char LeftmostLastOccurrence(std::string_view birth, std::string_view prognosis, ByteSet wanted, int count)
+// Of the byte values in `wanted`, the one whose last occurrence in the joined text stands
+// leftmost: scanning from the end, each value is first met at its last occurrence, and the
+// one met last is the answer.
+char LeftmostLastOccurrence(std::string_view birth, std::string_view prognosis, ByteSet wanted)
 {
     char leftmost = '\0';
     for (const std::string_view text : {prognosis, birth}) {
         for (auto it = text.rbegin(); it != text.rend(); ++it) {
-            if (!wanted[Byte(*it)])
+            if (!wanted.test(Byte(*it)))
                 continue;
-            wanted[Byte(*it)] = false;
+            wanted.reset(Byte(*it));
             leftmost = *it;
-            if (--count == 0)
+            if (wanted.none())
                 return leftmost;
         }
     }
@@ -84,20 +85,17 @@ int PrognosisNumber(std::string_view birth, std::string_view prognosis)
     counts[Byte('.')] = last == '.';
 
     int sum = 0;
-    ByteSet unpairedNonDigits{};
-    int unpairedNonDigitCount = 0;
+    ByteSet unpairedNonDigits;
     for (std::size_t value = 0; value < counts.size(); ++value) {
         if (counts[value] % 2 == 0)
             continue;
         if (IsDigit(static_cast<unsigned char>(value))) {
             sum += static_cast<int>(value) - '0';
         } else {
-            unpairedNonDigits[value] = true;
-            ++unpairedNonDigitCount;
+            unpairedNonDigits.set(value);
         }
     }
-    if (unpairedNonDigitCount > 0)
-        throw EConvertError(NotAnInteger(
-            LeftmostLastOccurrence(birth, prognosis, unpairedNonDigits, unpairedNonDigitCount)));
+    if (unpairedNonDigits.any())
+        throw EConvertError(NotAnInteger(LeftmostLastOccurrence(birth, prognosis, unpairedNonDigits)));
     return sum % 8;
 }
