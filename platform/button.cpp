@@ -1,0 +1,32 @@
+#include "button.h"
+
+#include "form.h"
+#include "layout_reader.h"
+#include "layout_values.h"
+
+TButton::TButton(TComponent* owner) : TWinControl(owner) {}
+
+void TButton::Click() {
+    if (auto* form = ParentForm(); form && modalResult_ != mrNone) form->SetModalResult(modalResult_);
+    TWinControl::Click();
+}
+
+bool TButton::ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) {
+    if (property.name == "ModalResult") {
+        modalResult_ = std::holds_alternative<int>(property.value)
+                           ? property.Int()
+                           : ReadEnum(property, {"mrNone", "mrOk", "mrCancel", "mrAbort", "mrRetry",
+                                                 "mrIgnore", "mrYes", "mrNo"});
+    } else if (property.name == "Default") {
+        default_ = property.Bool();
+    } else if (property.name == "Cancel") {
+        cancel_ = property.Bool();
+    } else {
+        return TWinControl::ReadProperty(property, resources);
+    }
+    return true;
+}
+
+void TButton::CreatePeer(Backend& backend, FormPeer* parent) {
+    SetPeer(backend.CreateButtonPeer(*this, *parent));
+}

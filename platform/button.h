@@ -1,0 +1,27 @@
+#pragma once
+// A push button. A click hands its modal result (when not zero) to the form, then runs
+// OnClick. Enter and Space click the focused button.
+
+#include "control.h"
+
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4,
+                              mrIgnore = 5, mrYes = 6, mrNo = 7;
+
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* owner);
+
+    TModalResult ModalResult() const { return modalResult_; }
+    bool Default() const { return default_; }
+    bool Cancel() const { return cancel_; }
+
+    void Click() override;
+    bool ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) override;
+    void CreatePeer(Backend& backend, FormPeer* parent) override;
+
+private:
+    TModalResult modalResult_ = mrNone;
+    bool default_ = false;
+    bool cancel_ = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Where a glyph button puts its glyph and caption: glyph, gap and caption form one block
+// centred horizontally in the face; glyph and caption are each centred vertically; a
+// pressed button moves both one pixel right and down.
+
+struct TPoint {
+    int x = 0, y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
+struct TSize {
+    int width = 0, height = 0;
+    bool operator==(const TSize&) const = default;
+};
+
+struct GlyphButtonLayout {
+    TPoint glyph;    // top-left of the glyph, relative to the button
+    TPoint caption;  // top-left of the caption's text box
+    bool operator==(const GlyphButtonLayout&) const = default;
+};
+
+// An empty glyph (width 0) leaves no gap: the caption alone is centred.
+GlyphButtonLayout LayOutGlyphButton(TSize button, TSize glyph, TSize caption, int spacing,
+                                    bool pressed);

@@ -1,0 +1,56 @@
+#pragma once
+// A backend without a display for tests of the component model: text measures by a rule
+// the test chooses, peers remember what the model told them.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "backend.h"
+#include "font.h"
+
+struct FakeEditPeer : EditPeer {
+    std::string text;
+    int textsSet = 0;
+    bool selectedAll = false;
+    void BoundsChanged() override {}
+    void Invalidate() override {}
+    std::string Text() const override { return text; }
+    void SetText(std::string_view t) override {
+        text = t;
+        ++textsSet;
+    }
+    void SelectAll() override { selectedAll = true; }
+};
+
+struct FakePeer : FormPeer {
+    void BoundsChanged() override {}
+    void Invalidate() override {}
+    void Show(TWindowState) override {}
+    void Hide() override {}
+};
+
+class FakeBackend : public Backend {
+public:
+    // The line height of a font of this (negative) height; 13 for the window font.
+    std::function<int(int fontHeight)> lineHeight = [](int h) { return -h + 2; };
+    // Every character is this wide.
+    int charWidth = 6;
+    std::vector<std::string> errorsShown;
+
+    std::unique_ptr<FormPeer> CreateFormPeer(TForm&) override { return std::make_unique<FakePeer>(); }
+    std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel&, FormPeer&) override { return std::make_unique<FakePeer>(); }
+    std::unique_ptr<EditPeer> CreateEditPeer(TEdit&, FormPeer&) override { return std::make_unique<FakeEditPeer>(); }
+    std::unique_ptr<ControlPeer> CreateButtonPeer(TButton&, FormPeer&) override { return std::make_unique<FakePeer>(); }
+    std::unique_ptr<ControlPeer> CreateBitBtnPeer(TBitBtn&, FormPeer&) override { return std::make_unique<FakePeer>(); }
+    std::unique_ptr<ControlPeer> CreateImagePeer(TImage&, FormPeer&) override { return std::make_unique<FakePeer>(); }
+    TSize TextExtent(const TFont& font, std::string_view text) override {
+        return {static_cast<int>(text.size()) * charWidth, lineHeight(font.Height)};
+    }
+    int DisplayBitsPerPixel() override { return 24; }
+    std::string ExecutablePath() override { return "/opt/kelmarus/KELMARUS.EXE"; }
+    void ShowError(std::string_view caption, std::string_view text) override {
+        errorsShown.push_back(std::string(caption) + ": " + std::string(text));
+    }
+    void Run(const std::function<bool()>&) override {}
+};
