@@ -70,11 +70,14 @@ int main(int argc, char** argv)
     const Window window = XCreateWindow(display, RootWindow(display, screen), x, y, width, height, 0, CopyFromParent,
                                         InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
     XSizeHints size{};
-    size.flags = PPosition | PSize | USPosition;
+    // A fixed size, as the program under test has.
+    size.flags = PPosition | PSize | USPosition | PMinSize | PMaxSize;
     size.x = x;
     size.y = y;
     size.width = static_cast<int>(width);
     size.height = static_cast<int>(height);
+    size.min_width = size.max_width = size.width;
+    size.min_height = size.max_height = size.height;
     XSetWMNormalHints(display, window, &size);
     XStoreName(display, window, title.c_str());
     set_utf8(display, window, "_NET_WM_NAME", title);

@@ -6,7 +6,11 @@
 
 #include <X11/Xlib.h>
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
@@ -55,6 +59,7 @@ TEST_F(WindowTest, FindsTheDecoratedWindowByPidAndExactName)
     ASSERT_TRUE(by_pid) << probe.output();
     EXPECT_EQ(wait_for_window(d, "Проба окна", 1s), by_pid);
     EXPECT_FALSE(wait_for_window(d, "Проба", 100ms)) << "a prefix of the title is not the title";
+    EXPECT_EQ(windows_of(d, probe.pid()), std::vector<WindowId>{*by_pid});
 
     const auto client = client_rect(d, *by_pid);
     const auto frame = frame_rect(d, *by_pid);
@@ -62,6 +67,7 @@ TEST_F(WindowTest, FindsTheDecoratedWindowByPidAndExactName)
     ASSERT_TRUE(client && frame && extents);
     EXPECT_EQ(client->width, 200);
     EXPECT_EQ(client->height, 120);
+    EXPECT_TRUE(frame->contains(*client));
     EXPECT_GT(extents->top, extents->left) << "a title bar above the client";
     EXPECT_EQ(*frame, (Rect{client->x - static_cast<int>(extents->left), client->y - static_cast<int>(extents->top),
                             client->width + static_cast<int>(extents->left + extents->right),
@@ -74,6 +80,10 @@ TEST_F(WindowTest, FindsTheDecoratedWindowByPidAndExactName)
     ASSERT_TRUE(actions);
     EXPECT_NE(std::find(actions->begin(), actions->end(), "_NET_WM_ACTION_CLOSE"), actions->end());
     EXPECT_FALSE(string_property(d, *by_pid, "_NO_SUCH_PROPERTY"));
+    const auto hints = size_hints(d, *by_pid);
+    ASSERT_TRUE(hints);
+    EXPECT_EQ(hints->min_size, std::pair(200, 120));
+    EXPECT_EQ(hints->max_size, std::pair(200, 120));
 
     const auto memory = process_memory(probe.pid());
     ASSERT_TRUE(memory);
@@ -98,6 +108,7 @@ TEST_F(WindowTest, CapturesTheWindowsColourInsideItsFrame)
     EXPECT_NE(shot.pixel(inside.x, inside.y - 1), red);
     EXPECT_EQ(count_differences(shot.crop(inside), capture(d, client)), 0);
     EXPECT_EQ(count_differences(shot, capture(d, client)), frame.width * frame.height);
+    EXPECT_EQ(count_differences(capture_screen(d).crop(frame), shot), 0);
 
     const std::string png = testing::TempDir() + "xharness-probe.png";
     ASSERT_TRUE(shot.save_png(png));
@@ -174,6 +185,7 @@ TEST_F(WindowTest, ClipboardRoundTrip)
         EXPECT_EQ(read->size(), text.size());
         EXPECT_TRUE(*read == text) << text.size() << " bytes";
     }
+    EXPECT_TRUE(wait_until([&] { return !read_clipboard(d); })) << "the last owner has gone";
 }
 
 TEST(EightBitDisplay, CaptureGivesColoursOfTheColormap)
@@ -201,12 +213,18 @@ TEST(EightBitDisplay, CaptureGivesColoursOfTheColormap)
 TEST(Lifetime, ProgramsAndServersEndWithTheirScope)
 {
     pid_t pid = 0;
-    std::string name;
+    const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(connection, 0);
     {
         XServer server(ServerOptions().without_window_manager());
         XServer neighbour(ServerOptions().without_window_manager());
         EXPECT_NE(server.name(), neighbour.name());
-        name = server.name();
+        // A bare connection to the server, which sees the server end.
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = "/tmp/.X11-unix/X" + server.name().substr(1);
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         Process probe = server.launch({PROBE_EXE, "short-lived", "red", "10", "10", "0", "0"});
         pid = probe.pid();
         EXPECT_FALSE(probe.wait_exit(100ms)) << "still running";
@@ -215,14 +233,36 @@ TEST(Lifetime, ProgramsAndServersEndWithTheirScope)
     errno = 0;
     EXPECT_EQ(kill(pid, 0), -1) << "the probe is gone and reaped";
     EXPECT_EQ(errno, ESRCH);
-    EXPECT_EQ(XOpenDisplay(name.c_str()), nullptr) << "the server is gone";
+    pollfd hangup{connection, POLLIN, 0};
+    char byte;
+    EXPECT_TRUE(poll(&hangup, 1, 2000) == 1 && read(connection, &byte, 1) == 0) << "the server is gone";
+    close(connection);
 
     EXPECT_THROW(Process("", {"/nonexistent/program"}), std::runtime_error);
-    Process failing("", {"sh", "-c", "echo out; exit 3"}, LaunchOptions().capturing_output());
-    const auto status = failing.wait_exit(5s);
-    ASSERT_TRUE(status);
-    EXPECT_EQ(status->code, 3);
-    EXPECT_EQ(failing.output(), "out\n");
+}
+
+TEST(Lifetime, ReportsHowAProgramEnded)
+{
+    const struct {
+        const char* script;
+        LaunchOptions options;
+        ExitStatus status;
+        const char* output;
+    } cases[] = {
+        {"echo out; echo err >&2; exit 3", LaunchOptions(), {3, 0}, "out\nerr\n"},
+        {"kill -KILL $$", LaunchOptions(), {-1, SIGKILL}, ""},
+        {"cat", LaunchOptions().with_input("fed on stdin"), {0, 0}, "fed on stdin"},
+        {"echo \"$HARNESS_PROBE $DISPLAY\"", LaunchOptions().with_env("HARNESS_PROBE=set"), {0, 0}, "set :42\n"},
+    };
+    for (const auto& c : cases) {
+        LaunchOptions options = c.options;
+        Process shell(":42", {"sh", "-c", c.script}, options.capturing_output());
+        const auto status = shell.wait_exit(5s);
+        ASSERT_TRUE(status) << c.script;
+        EXPECT_EQ(status->code, c.status.code) << c.script;
+        EXPECT_EQ(status->signal, c.status.signal) << c.script;
+        EXPECT_EQ(shell.output(), c.output) << c.script;
+    }
 }
 
 }  // namespace

@@ -150,18 +150,6 @@ void move_pointer(Display* display, int x, int y)
     flush(display);
 }
 
-void press_button(Display* display, unsigned int button)
-{
-    XTestFakeButtonEvent(display, button, True, CurrentTime);
-    flush(display);
-}
-
-void release_button(Display* display, unsigned int button)
-{
-    XTestFakeButtonEvent(display, button, False, CurrentTime);
-    flush(display);
-}
-
 void click(Display* display, int x, int y, unsigned int button)
 {
     move_pointer(display, x, y);

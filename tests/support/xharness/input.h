@@ -13,8 +13,6 @@ namespace xharness {
 // Root coordinates.
 void move_pointer(Display* display, int x, int y);
 void click(Display* display, int x, int y, unsigned int button = 1);
-void press_button(Display* display, unsigned int button = 1);
-void release_button(Display* display, unsigned int button = 1);
 
 // Taps a key given by keysym name with modifiers joined by '+': "Tab",
 // "shift+Tab", "ctrl+a", "alt+F4", "Return", "space", "Cyrillic_a".
