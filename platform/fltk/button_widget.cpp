@@ -1,0 +1,110 @@
+#include "button_widget.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include "bevel.h"
+#include "control_widget.h"
+#include "fonts.h"
+#include "guard.h"
+#include "native_text.h"
+
+ButtonWidget::ButtonWidget(TButton& button, FormPeer& parent) : Fl_Widget(0, 0, 0, 0), button_(button) {
+    box(FL_FLAT_BOX);
+    AttachWidget(*this, button, parent);
+}
+
+void ButtonWidget::BoundsChanged() { FollowBounds(*this, button_); }
+
+void ButtonWidget::Invalidate() { redraw(); }
+
+void ButtonWidget::SetFocus() { take_focus(); }
+
+bool ButtonWidget::Focused() const { return Fl::focus() == this; }
+
+void ButtonWidget::SetPressed(bool pressed) {
+    if (pressed == pressed_) return;
+    pressed_ = pressed;
+    redraw();
+}
+
+void ButtonWidget::Click() {
+    Guarded([&] { button_.Click(); });
+}
+
+int ButtonWidget::handle(int event) {
+    switch (event) {
+        case FL_PUSH:
+            if (Fl::event_button() != FL_LEFT_MOUSE) return 1;
+            if (Fl::focus() != this) take_focus();
+            mouseDown_ = true;
+            SetPressed(true);
+            return 1;
+        case FL_DRAG:
+            if (mouseDown_) SetPressed(Fl::event_inside(this));
+            return 1;
+        case FL_RELEASE:
+            if (!mouseDown_) return 1;
+            mouseDown_ = false;
+            if (pressed_) {
+                SetPressed(false);
+                Click();
+            }
+            return 1;
+        case FL_FOCUS:
+            redraw();
+            Guarded([&] { button_.DoEnter(); });
+            return 1;
+        case FL_UNFOCUS:
+            spaceDown_ = false;
+            if (!mouseDown_) SetPressed(false);
+            redraw();
+            return 1;
+        case FL_KEYBOARD:
+            if (Fl::event_state(FL_CTRL | FL_ALT | FL_META)) return 0;
+            if (Fl::event_key() == ' ') {
+                spaceDown_ = true;
+                SetPressed(true);
+                return 1;
+            }
+            if (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) {
+                Click();
+                return 1;
+            }
+            return 0;
+        case FL_KEYUP:
+            if (Fl::event_key() != ' ' || !spaceDown_) return 0;
+            spaceDown_ = false;
+            SetPressed(false);
+            Click();
+            return 1;
+        default:
+            return Fl_Widget::handle(event);
+    }
+}
+
+void ButtonWidget::draw() {
+    const bool focused = Focused();
+    fl_color(ToNative(clBtnFace));
+    fl_rectf(x(), y(), w(), h());
+    int X = x(), Y = y(), W = w(), H = h();
+    if (focused || pressed_) {
+        DrawFrame(X, Y, W, H, cl3DDkShadow, cl3DDkShadow);
+        ++X, ++Y, W -= 2, H -= 2;
+    }
+    if (pressed_) DrawFrame(X, Y, W, H, clBtnShadow, clBtnShadow);
+    else DrawRaisedEdge(X, Y, W, H);
+    fl_push_clip(x() + 2, y() + 2, w() - 4, h() - 4);
+    DrawContent(pressed_ ? 1 : 0);
+    fl_pop_clip();
+    if (focused) DrawFocusRect(x() + 4, y() + 4, w() - 8, h() - 8);
+}
+
+void ButtonWidget::DrawContent(int shift) {
+    SelectFont(button_.Font());
+    const auto caption = ToNative(button_.Caption());
+    const int textWidth = static_cast<int>(fl_width(caption.c_str()));
+    const int left = x() + (w() - textWidth) / 2 + shift;
+    const int top = y() + (h() - fl_height()) / 2 + shift;
+    fl_draw(caption.c_str(), left, top + fl_height() - fl_descent());
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A push button in the classic Windows look: raised edge, flat and shifted while pressed,
+// a dark frame and a dotted focus rectangle while focused. Clicked by the mouse (released
+// over it), Space (released) or Enter.
+
+#include <FL/Fl_Widget.H>
+
+#include "button.h"
+
+class ButtonWidget : public Fl_Widget, public ControlPeer {
+public:
+    ButtonWidget(TButton& button, FormPeer& parent);
+
+    void BoundsChanged() override;
+    void Invalidate() override;
+    void SetFocus() override;
+    bool Focused() const override;
+
+    int handle(int event) override;
+    void draw() override;
+
+protected:
+    // The face's content: the caption, centred; `shift` is 1 while pressed.
+    virtual void DrawContent(int shift);
+    TButton& Button() const { return button_; }
+
+private:
+    void SetPressed(bool pressed);
+    void Click();
+
+    TButton& button_;
+    bool pressed_ = false;
+    bool mouseDown_ = false;
+    bool spaceDown_ = false;
+};

@@ -1,0 +1,116 @@
+#include "edit_widget.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <climits>
+
+#include "bevel.h"
+#include "control_widget.h"
+#include "fonts.h"
+#include "guard.h"
+#include "native_text.h"
+
+EditWidget::EditWidget(TEdit& edit, FormPeer& parent) : Fl_Input(0, 0, 0, 0), edit_(edit) {
+    box(FL_DOWN_BOX);  // two pixels each side, as the sunken edge drawn below
+    maximum_size(INT_MAX);
+    readonly(edit.ReadOnly());
+    selection_color(ToNative(clHighlight));
+    AttachWidget(*this, edit, parent);
+    Invalidate();
+}
+
+std::string EditWidget::Text() const { return FromNative(value()); }
+
+void EditWidget::SetText(std::string_view text) {
+    value(ToNative(text).c_str());
+    position(0);
+}
+
+void EditWidget::SelectAll() { position(size(), 0); }
+
+void EditWidget::BoundsChanged() { FollowBounds(*this, edit_); }
+
+void EditWidget::Invalidate() {
+    const auto font = ToNative(edit_.Font());
+    textfont(font.face);
+    textsize(font.size);
+    textcolor(ToNative(edit_.Font().Color));
+    color(ToNative(edit_.Color()));
+    cursor_color(textcolor());
+    redraw();
+}
+
+void EditWidget::SetFocus() { take_focus(); }
+
+bool EditWidget::Focused() const { return Fl::focus() == this; }
+
+void EditWidget::KeepToCodePage() {
+    const std::string shown = value();
+    const auto kept = ToNative(FromNative(shown));
+    if (kept == shown) return;
+    const auto keep = [](std::string_view prefix) { return static_cast<int>(ToNative(FromNative(prefix)).size()); };
+    const int caret = keep(std::string_view(shown).substr(0, static_cast<std::size_t>(position())));
+    const int anchor = keep(std::string_view(shown).substr(0, static_cast<std::size_t>(mark())));
+    value(kept.c_str());
+    position(caret, anchor);
+}
+
+int EditWidget::HandleKey() {
+    switch (Fl::event_key()) {
+        case FL_Up:
+        case FL_Down: {
+            // A single-line edit moves the caret with these as with Left and Right.
+            const int key = Fl::e_keysym;
+            Fl::e_keysym = key == FL_Up ? FL_Left : FL_Right;
+            Fl_Input::handle(FL_KEYBOARD);
+            Fl::e_keysym = key;
+            return 1;
+        }
+        case FL_Left:
+        case FL_Right:
+            Fl_Input::handle(FL_KEYBOARD);
+            return 1;  // never a move to another control
+        default: {
+            const int used = Fl_Input::handle(FL_KEYBOARD);
+            KeepToCodePage();
+            return used;
+        }
+    }
+}
+
+int EditWidget::handle(int event) {
+    switch (event) {
+        case FL_PUSH: {
+            clicking_ = true;
+            const int used = Fl_Input::handle(event);
+            clicking_ = false;
+            return used;
+        }
+        case FL_FOCUS: {
+            Fl_Input::handle(event);
+            if (!clicking_) SelectAll();
+            Guarded([&] { edit_.DoEnter(); });
+            return 1;
+        }
+        case FL_KEYBOARD:
+            return HandleKey();
+        case FL_PASTE: {
+            const int used = Fl_Input::handle(event);
+            KeepToCodePage();
+            return used;
+        }
+        default:
+            return Fl_Input::handle(event);
+    }
+}
+
+void EditWidget::draw() {
+    if (damage() & FL_DAMAGE_ALL) {
+        DrawSunkenEdge(x(), y(), w(), h());
+        fl_color(color());
+        fl_rectf(x() + 2, y() + 2, w() - 4, h() - 4);
+    }
+    drawtext(x() + Fl::box_dx(box()), y() + Fl::box_dy(box()), w() - Fl::box_dw(box()),
+             h() - Fl::box_dh(box()));
+}

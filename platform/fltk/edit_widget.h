@@ -1,0 +1,31 @@
+#pragma once
+// An edit field on FLTK's single-line input: sunken edge, no length limit, the whole text
+// selected when the focus arrives other than by a click, and the Windows-1251 repertoire:
+// a character the code page lacks turns into '?' as it is typed or pasted.
+
+#include <FL/Fl_Input.H>
+
+#include "edit.h"
+
+class EditWidget : public Fl_Input, public EditPeer {
+public:
+    EditWidget(TEdit& edit, FormPeer& parent);
+
+    std::string Text() const override;
+    void SetText(std::string_view text) override;
+    void SelectAll() override;
+    void BoundsChanged() override;
+    void Invalidate() override;
+    void SetFocus() override;
+    bool Focused() const override;
+
+    int handle(int event) override;
+    void draw() override;
+
+private:
+    int HandleKey();
+    void KeepToCodePage();
+
+    TEdit& edit_;
+    bool clicking_ = false;
+};

@@ -1,0 +1,68 @@
+// The backend on FLTK 1.3 with Xft fonts under X11.
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include <filesystem>
+
+#include "backend.h"
+#include "bitbtn_widget.h"
+#include "edit_widget.h"
+#include "error_box.h"
+#include "fonts.h"
+#include "form.h"
+#include "form_window.h"
+#include "image_widget.h"
+#include "label_widget.h"
+#include "native_text.h"
+
+namespace {
+
+class FltkBackend : public Backend {
+public:
+    std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override {
+        fl_open_display();
+        return std::make_unique<FormWindow>(form);
+    }
+    std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, FormPeer& parent) override {
+        return std::make_unique<LabelWidget>(label, parent);
+    }
+    std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, FormPeer& parent) override {
+        return std::make_unique<EditWidget>(edit, parent);
+    }
+    std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, FormPeer& parent) override {
+        return std::make_unique<ButtonWidget>(button, parent);
+    }
+    std::unique_ptr<ControlPeer> CreateBitBtnPeer(TBitBtn& button, FormPeer& parent) override {
+        return std::make_unique<BitBtnWidget>(button, parent);
+    }
+    std::unique_ptr<ControlPeer> CreateImagePeer(TImage& image, FormPeer& parent) override {
+        return std::make_unique<ImageWidget>(image, parent, DisplayBitsPerPixel());
+    }
+
+    TSize TextExtent(const TFont& font, std::string_view text) override {
+        fl_open_display();
+        SelectFont(font);
+        return {static_cast<int>(fl_width(ToNative(text).c_str())), fl_height()};
+    }
+    int DisplayBitsPerPixel() override {
+        fl_open_display();
+        return fl_visual->depth;
+    }
+    std::string ExecutablePath() override {
+        std::error_code error;
+        return std::filesystem::read_symlink("/proc/self/exe", error).string();
+    }
+    void ShowError(std::string_view caption, std::string_view text) override {
+        ShowErrorBox(ToNative(caption), ToNative(text));
+    }
+    void Run(const std::function<bool()>& terminated) override {
+        while (!terminated())
+            if (Fl::wait() < 0) break;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateNativeBackend() { return std::make_unique<FltkBackend>(); }

@@ -1,0 +1,19 @@
+#pragma once
+// Control fonts and colours as FLTK draws them. A font family that fontconfig lacks (as
+// "MS Sans Serif" is missing here) is replaced by one with Cyrillic letters that measures
+// like it.
+
+#include <FL/Enumerations.H>
+
+#include "colors.h"
+#include "font.h"
+
+struct NativeFont {
+    Fl_Font face;
+    Fl_Fontsize size;  // character height in pixels
+};
+
+NativeFont ToNative(const TFont& font);
+Fl_Color ToNative(TColor color);
+// Makes the font current for measuring and drawing, in its colour.
+void SelectFont(const TFont& font);

@@ -1,0 +1,114 @@
+#include "form_window.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+
+#include "control.h"
+#include "fonts.h"
+#include "form.h"
+#include "guard.h"
+#include "native_text.h"
+#include "window_hints.h"
+
+namespace {
+
+TWinControl* ControlOf(Fl_Widget* widget) {
+    return widget ? static_cast<TWinControl*>(widget->user_data()) : nullptr;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(TForm& form)
+    : Fl_Double_Window(form.ClientWidth(), form.ClientHeight()), form_(form) {
+    end();
+    xclass("kelmarus");  // FLTK writes WM_CLASS as ("kelmarus", "Kelmarus")
+    callback([](Fl_Widget*, void* data) { Guarded([&] { static_cast<TForm*>(data)->Close(); }); }, &form);
+    box(FL_FLAT_BOX);
+    Invalidate();
+    BoundsChanged();
+    SetIcon(*this, form.Icon());
+}
+
+void FormWindow::AddControl(Fl_Widget& widget, bool windowed) {
+    if (windowed) {
+        add(widget);
+    } else {
+        insert(widget, windowedStart_);
+        ++windowedStart_;
+    }
+}
+
+void FormWindow::BoundsChanged() {
+    const int w = form_.ClientWidth(), h = form_.ClientHeight();
+    size(w, h);
+    if (form_.BorderStyle() != TFormBorderStyle::bsSizeable) size_range(w, h, w, h);
+}
+
+void FormWindow::Invalidate() {
+    copy_label(ToNative(form_.Caption()).c_str());
+    color(ToNative(form_.Color()));
+    redraw();
+}
+
+void FormWindow::Show(TWindowState state) {
+    if (!shown()) {
+        const auto frame = RequestFrameExtents(form_.BorderStyle() != TFormBorderStyle::bsNone);
+        // FLTK places the client area's corner; the stored position is the frame's.
+        position(form_.Left() + frame.left, form_.Top() + frame.top);
+    }
+    show();
+    ApplyBorder();
+    if (state == TWindowState::wsMinimized) iconize();
+    else if (state == TWindowState::wsMaximized) Maximize(*this);
+}
+
+void FormWindow::Hide() { hide(); }
+
+void FormWindow::ApplyBorder() {
+    const auto& icons = form_.BorderIcons();
+    const bool sizeable = form_.BorderStyle() == TFormBorderStyle::bsSizeable;
+    SetMotifHints(*this, {form_.BorderStyle() != TFormBorderStyle::bsNone, icons.systemMenu,
+                          icons.minimize && form_.BorderStyle() != TFormBorderStyle::bsDialog,
+                          icons.maximize && sizeable, sizeable});
+}
+
+bool FormWindow::Navigate(int key) {
+    auto* current = ControlOf(Fl::focus() && Fl::focus() != this ? Fl::focus() : nullptr);
+    if (!current) current = form_.ActiveControl();
+    switch (key) {
+        case FL_Tab:
+            form_.SelectNext(current, !Fl::event_shift());
+            return true;
+        case FL_Right:
+        case FL_Down:
+        case FL_Left:
+        case FL_Up:
+            // Edit fields keep the arrows for the caret; these come from a button.
+            form_.SelectNext(current, key == FL_Right || key == FL_Down);
+            return true;
+        case FL_Escape:
+        case FL_Enter:
+        case FL_KP_Enter:
+            return true;  // no default or cancel button
+        default:
+            return false;
+    }
+}
+
+int FormWindow::handle(int event) {
+    switch (event) {
+        case FL_KEYBOARD:
+            if (Fl::event_state(FL_CTRL | FL_ALT | FL_META)) break;
+            if (Navigate(Fl::event_key())) return 1;
+            break;
+        case FL_SHORTCUT:
+            if (Fl::event_key() == FL_Escape) return 1;
+            break;
+        case FL_FOCUS:
+            Guarded([&] { form_.Activated(); });
+            return 1;
+        default:
+            break;
+    }
+    return Fl_Double_Window::handle(event);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A form's top-level window: fixed size when its border says so, placed by its outer
+// corner, with the application's icon. It moves the keyboard focus between the form's
+// controls (Tab, Shift+Tab, the arrows on a button) and ignores Escape.
+
+#include <FL/Fl_Double_Window.H>
+
+#include "backend.h"
+
+class TForm;
+
+class FormWindow : public Fl_Double_Window, public FormPeer {
+public:
+    explicit FormWindow(TForm& form);
+
+    // Puts a control's widget above the graphic controls' widgets (windowed) or below the
+    // windowed ones, each kind in creation order.
+    void AddControl(Fl_Widget& widget, bool windowed);
+
+    void BoundsChanged() override;
+    void Invalidate() override;
+    void Show(TWindowState state) override;
+    void Hide() override;
+    int handle(int event) override;
+
+private:
+    bool Navigate(int key);
+    void ApplyBorder();
+
+    TForm& form_;
+    int windowedStart_ = 0;  // index of the first windowed control's widget
+};

@@ -1,0 +1,17 @@
+#pragma once
+// A label: its caption in one line onto whatever lies beneath, clipped to its rectangle.
+
+#include <FL/Fl_Widget.H>
+
+#include "label.h"
+
+class LabelWidget : public Fl_Widget, public ControlPeer {
+public:
+    LabelWidget(TLabel& label, FormPeer& parent);
+    void BoundsChanged() override;
+    void Invalidate() override;
+    void draw() override;
+
+private:
+    TLabel& label_;
+};

@@ -1,0 +1,7 @@
+#include "native_text.h"
+
+#include "codepage.h"
+
+std::string ToNative(std::string_view ansi) { return AnsiToUtf8(ansi); }
+
+std::string FromNative(std::string_view utf8) { return Utf8ToAnsi(utf8); }

@@ -1,0 +1,144 @@
+#include "window_hints.h"
+
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <poll.h>
+
+#include <chrono>
+#include <vector>
+
+#include "graphics.h"
+
+namespace {
+
+Atom AtomNamed(const char* name) { return XInternAtom(fl_display, name, False); }
+
+bool WindowManagerSupports(Atom feature) {
+    Atom type;
+    int format;
+    unsigned long count, remaining;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), AtomNamed("_NET_SUPPORTED"), 0,
+                           4096, False, XA_ATOM, &type, &format, &count, &remaining, &data) != Success ||
+        !data)
+        return false;
+    bool found = false;
+    const auto* atoms = reinterpret_cast<Atom*>(data);
+    for (unsigned long i = 0; i < count && !found; ++i) found = atoms[i] == feature;
+    XFree(data);
+    return found;
+}
+
+void SendToWindowManager(Window window, Atom message, long a0, long a1, long a2) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = message;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = a0;
+    event.xclient.data.l[1] = a1;
+    event.xclient.data.l[2] = a2;
+    XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+// Motif's _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+constexpr long MwmHintsFunctions = 1, MwmHintsDecorations = 2;
+constexpr long MwmFuncResize = 2, MwmFuncMove = 4, MwmFuncMinimize = 8, MwmFuncMaximize = 16,
+               MwmFuncClose = 32;
+constexpr long MwmDecorBorder = 2, MwmDecorResizeH = 4, MwmDecorTitle = 8, MwmDecorMenu = 16,
+               MwmDecorMinimize = 32, MwmDecorMaximize = 64;
+
+}  // namespace
+
+FrameExtents RequestFrameExtents(bool decorated) {
+    fl_open_display();
+    const Atom extentsAtom = AtomNamed("_NET_FRAME_EXTENTS");
+    if (!WindowManagerSupports(AtomNamed("_NET_REQUEST_FRAME_EXTENTS"))) return {};
+    const Window probe = XCreateSimpleWindow(fl_display, RootWindow(fl_display, fl_screen), 0, 0, 1, 1,
+                                             0, 0, 0);
+    XSelectInput(fl_display, probe, PropertyChangeMask);
+    if (!decorated) {
+        long hints[5] = {MwmHintsDecorations, 0, 0, 0, 0};
+        const Atom motif = AtomNamed("_MOTIF_WM_HINTS");
+        XChangeProperty(fl_display, probe, motif, motif, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(hints), 5);
+    }
+    SendToWindowManager(probe, AtomNamed("_NET_REQUEST_FRAME_EXTENTS"), 0, 0, 0);
+    XFlush(fl_display);
+
+    FrameExtents extents;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    for (bool answered = false; !answered && std::chrono::steady_clock::now() < deadline;) {
+        XEvent event;
+        while (XCheckTypedWindowEvent(fl_display, probe, PropertyNotify, &event))
+            answered = answered || event.xproperty.atom == extentsAtom;
+        if (answered) break;
+        pollfd connection{ConnectionNumber(fl_display), POLLIN, 0};
+        poll(&connection, 1, 20);
+        XSync(fl_display, False);
+    }
+    Atom type;
+    int format;
+    unsigned long count, remaining;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(fl_display, probe, extentsAtom, 0, 4, False, XA_CARDINAL, &type, &format,
+                           &count, &remaining, &data) == Success &&
+        data && count == 4) {
+        const auto* values = reinterpret_cast<long*>(data);
+        extents = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                   static_cast<int>(values[3])};
+    }
+    if (data) XFree(data);
+    XDestroyWindow(fl_display, probe);
+    return extents;
+}
+
+void SetMotifHints(Fl_Window& window, const BorderHints& hints) {
+    long functions = MwmFuncMove | MwmFuncClose;
+    long decorations = 0;
+    if (hints.border) decorations |= MwmDecorBorder | MwmDecorTitle;
+    if (hints.systemMenu) decorations |= MwmDecorMenu;
+    if (hints.minimize) {
+        functions |= MwmFuncMinimize;
+        decorations |= MwmDecorMinimize;
+    }
+    if (hints.maximize) {
+        functions |= MwmFuncMaximize;
+        decorations |= MwmDecorMaximize;
+    }
+    if (hints.resize) {
+        functions |= MwmFuncResize;
+        decorations |= MwmDecorResizeH;
+    }
+    long data[5] = {MwmHintsFunctions | MwmHintsDecorations, functions, decorations, 0, 0};
+    const Atom motif = AtomNamed("_MOTIF_WM_HINTS");
+    XChangeProperty(fl_display, fl_xid(&window), motif, motif, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(data), 5);
+    XFlush(fl_display);
+}
+
+void SetIcon(Fl_Window& window, TIcon* icon) {
+    if (!icon) return;
+    const auto& bitmap = icon->Bitmap(24);
+    const int w = bitmap.Width(), h = bitmap.Height();
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * h * 4);
+    auto* out = rgba.data();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto pixel = bitmap.Pixel(x, y);
+            *out++ = pixel.r;
+            *out++ = pixel.g;
+            *out++ = pixel.b;
+            *out++ = bitmap.Opaque(x, y) ? 255 : 0;
+        }
+    const Fl_RGB_Image image(rgba.data(), w, h, 4);
+    window.icon(&image);  // FLTK keeps a copy
+}
+
+void Maximize(Fl_Window& window) {
+    SendToWindowManager(fl_xid(&window), AtomNamed("_NET_WM_STATE"), 1 /* add */,
+                        static_cast<long>(AtomNamed("_NET_WM_STATE_MAXIMIZED_VERT")),
+                        static_cast<long>(AtomNamed("_NET_WM_STATE_MAXIMIZED_HORZ")));
+}

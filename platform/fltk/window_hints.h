@@ -1,0 +1,25 @@
+#pragma once
+// What a top-level window tells the X window manager beyond FLTK's own hints.
+
+class Fl_Window;
+class TIcon;
+
+struct FrameExtents {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// The frame the window manager will put around a new window, asked before the window is
+// mapped (_NET_REQUEST_FRAME_EXTENTS); zero when no window manager answers.
+FrameExtents RequestFrameExtents(bool decorated);
+
+struct BorderHints {
+    bool border, systemMenu, minimize, maximize, resize;
+};
+// The Motif hints: decorations and functions of the frame.
+void SetMotifHints(Fl_Window& window, const BorderHints& hints);
+
+// The icon for the title bar and the task bar (_NET_WM_ICON); before the window is shown.
+void SetIcon(Fl_Window& window, TIcon* icon);
+
+// Asks the window manager to maximize the shown window.
+void Maximize(Fl_Window& window);
