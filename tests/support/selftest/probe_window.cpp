@@ -7,7 +7,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
 #include <unistd.h>
 
 #include <clocale>
@@ -17,29 +16,24 @@
 
 namespace {
 
-void set_utf8(Display* display, Window window, const char* property, const std::string& text)
-{
-    XChangeProperty(display, window, XInternAtom(display, property, False), XInternAtom(display, "UTF8_STRING", False),
-                    8, PropModeReplace, reinterpret_cast<const unsigned char*>(text.data()),
+void set_utf8(Display* display, Window window, const char* property, const std::string& text) {
+    XChangeProperty(display, window, XInternAtom(display, property, False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()),
                     static_cast<int>(text.size()));
 }
 
-std::string modifiers(unsigned int state)
-{
+std::string modifiers(unsigned int state) {
     std::string names;
-    if (state & ShiftMask)
-        names += "shift,";
-    if (state & ControlMask)
-        names += "ctrl,";
-    if (state & Mod1Mask)
-        names += "alt,";
+    if (state & ShiftMask) names += "shift,";
+    if (state & ControlMask) names += "ctrl,";
+    if (state & Mod1Mask) names += "alt,";
     return names.empty() ? "-" : names.substr(0, names.size() - 1);
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 7) {
         std::fprintf(stderr, "usage: %s TITLE COLOUR WIDTH HEIGHT X Y\n", argv[0]);
         return 2;
@@ -67,8 +61,9 @@ int main(int argc, char** argv)
     XSetWindowAttributes attributes{};
     attributes.background_pixel = colour.pixel;
     attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask;
-    const Window window = XCreateWindow(display, RootWindow(display, screen), x, y, width, height, 0, CopyFromParent,
-                                        InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
+    const Window window =
+        XCreateWindow(display, RootWindow(display, screen), x, y, width, height, 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
     XSizeHints size{};
     // A fixed size, as the program under test has.
     size.flags = PPosition | PSize | USPosition | PMinSize | PMaxSize;
@@ -84,13 +79,14 @@ int main(int argc, char** argv)
     XClassHint class_hint{const_cast<char*>("probe"), const_cast<char*>("Probe")};
     XSetClassHint(display, window, &class_hint);
     const long pid = getpid();
-    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
     Atom delete_window = XInternAtom(display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(display, window, &delete_window, 1);
 
     XIM im = XOpenIM(display, nullptr, nullptr, nullptr);
-    XIC ic = im ? XCreateIC(im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, window, nullptr)
+    XIC ic = im ? XCreateIC(im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow,
+                            window, nullptr)
                 : nullptr;
     GC gc = XCreateGC(display, window, 0, nullptr);
     XSetForeground(display, gc, colour.pixel);
@@ -99,34 +95,33 @@ int main(int argc, char** argv)
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
-        if (XFilterEvent(&event, None))
-            continue;
+        if (XFilterEvent(&event, None)) continue;
         switch (event.type) {
-        case Expose:
-            XFillRectangle(display, window, gc, 0, 0, width, height);
-            break;
-        case ButtonPress:
-            std::printf("button %u %d %d\n", event.xbutton.button, event.xbutton.x, event.xbutton.y);
-            break;
-        case KeyPress: {
-            char text[64] = {};
-            KeySym sym = NoSymbol;
-            Status status = 0;
-            const int n = ic ? Xutf8LookupString(ic, &event.xkey, text, sizeof text - 1, &sym, &status)
-                             : XLookupString(&event.xkey, text, sizeof text - 1, &sym, nullptr);
-            const char* name = XKeysymToString(sym);
-            std::printf("key %s %s\n", name ? name : "?", modifiers(event.xkey.state).c_str());
-            if (n > 0 && !(event.xkey.state & ControlMask))
-                std::printf("text %.*s\n", n, text);
-            break;
-        }
-        case MappingNotify:
-            XRefreshKeyboardMapping(&event.xmapping);
-            break;
-        case ClientMessage:
-            if (static_cast<Atom>(event.xclient.data.l[0]) == delete_window)
-                return 0;
-            break;
+            case Expose:
+                XFillRectangle(display, window, gc, 0, 0, width, height);
+                break;
+            case ButtonPress:
+                std::printf("button %u %d %d\n", event.xbutton.button, event.xbutton.x,
+                            event.xbutton.y);
+                break;
+            case KeyPress: {
+                char text[64] = {};
+                KeySym sym = NoSymbol;
+                Status status = 0;
+                const int n =
+                    ic ? Xutf8LookupString(ic, &event.xkey, text, sizeof text - 1, &sym, &status)
+                       : XLookupString(&event.xkey, text, sizeof text - 1, &sym, nullptr);
+                const char* name = XKeysymToString(sym);
+                std::printf("key %s %s\n", name ? name : "?", modifiers(event.xkey.state).c_str());
+                if (n > 0 && !(event.xkey.state & ControlMask)) std::printf("text %.*s\n", n, text);
+                break;
+            }
+            case MappingNotify:
+                XRefreshKeyboardMapping(&event.xmapping);
+                break;
+            case ClientMessage:
+                if (static_cast<Atom>(event.xclient.data.l[0]) == delete_window) return 0;
+                break;
         }
         std::fflush(stdout);
     }

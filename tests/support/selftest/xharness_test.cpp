@@ -3,9 +3,6 @@
 #include "xharness/xharness.h"
 
 #include <gtest/gtest.h>
-
-#include <X11/Xlib.h>
-
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -16,14 +13,16 @@
 #include <fstream>
 #include <sstream>
 
+// Xlib's macros (None, Bool) would break GoogleTest's headers: it comes last.
+#include <X11/Xlib.h>
+
 namespace xharness {
 namespace {
 
 constexpr Rgb red{255, 0, 0};
 
 // The probe's log lines of one kind ("text", "key", "button"), without the kind.
-std::vector<std::string> log_lines(const Process& probe, const std::string& kind)
-{
+std::vector<std::string> log_lines(const Process& probe, const std::string& kind) {
     std::vector<std::string> lines;
     std::istringstream log(probe.output());
     for (std::string line; std::getline(log, line);)
@@ -32,18 +31,15 @@ std::vector<std::string> log_lines(const Process& probe, const std::string& kind
     return lines;
 }
 
-std::string typed_text(const Process& probe)
-{
+std::string typed_text(const Process& probe) {
     std::string text;
-    for (const auto& piece : log_lines(probe, "text"))
-        text += piece;
+    for (const auto& piece : log_lines(probe, "text")) text += piece;
     return text;
 }
 
 class WindowTest : public ::testing::Test {
-protected:
-    Process start_probe(const std::string& title, const std::string& colour = "red")
-    {
+  protected:
+    Process start_probe(const std::string& title, const std::string& colour = "red") {
         return server.launch({PROBE_EXE, title, colour, "200", "120", "100", "150"},
                              LaunchOptions().capturing_output());
     }
@@ -52,8 +48,7 @@ protected:
     Display* d = server.display();
 };
 
-TEST_F(WindowTest, FindsTheDecoratedWindowByPidAndExactName)
-{
+TEST_F(WindowTest, FindsTheDecoratedWindowByPidAndExactName) {
     Process probe = start_probe("Проба окна");
     const auto by_pid = wait_for_window(d, probe.pid());
     ASSERT_TRUE(by_pid) << probe.output();
@@ -69,13 +64,16 @@ TEST_F(WindowTest, FindsTheDecoratedWindowByPidAndExactName)
     EXPECT_EQ(client->height, 120);
     EXPECT_TRUE(frame->contains(*client));
     EXPECT_GT(extents->top, extents->left) << "a title bar above the client";
-    EXPECT_EQ(*frame, (Rect{client->x - static_cast<int>(extents->left), client->y - static_cast<int>(extents->top),
+    EXPECT_EQ(*frame, (Rect{client->x - static_cast<int>(extents->left),
+                            client->y - static_cast<int>(extents->top),
                             client->width + static_cast<int>(extents->left + extents->right),
                             client->height + static_cast<int>(extents->top + extents->bottom)}));
 
-    EXPECT_EQ(string_list_property(d, *by_pid, "WM_CLASS"), (std::vector<std::string>{"probe", "Probe"}));
+    EXPECT_EQ(string_list_property(d, *by_pid, "WM_CLASS"),
+              (std::vector<std::string>{"probe", "Probe"}));
     EXPECT_EQ(property_type(d, *by_pid, "_NET_WM_NAME"), "UTF8_STRING");
-    EXPECT_EQ(cardinal_property(d, *by_pid, "_NET_WM_PID"), (std::vector<unsigned long>{static_cast<unsigned long>(probe.pid())}));
+    EXPECT_EQ(cardinal_property(d, *by_pid, "_NET_WM_PID"),
+              (std::vector<unsigned long>{static_cast<unsigned long>(probe.pid())}));
     const auto actions = atom_property(d, *by_pid, "_NET_WM_ALLOWED_ACTIONS");
     ASSERT_TRUE(actions);
     EXPECT_NE(std::find(actions->begin(), actions->end(), "_NET_WM_ACTION_CLOSE"), actions->end());
@@ -91,8 +89,7 @@ TEST_F(WindowTest, FindsTheDecoratedWindowByPidAndExactName)
     EXPECT_GE(memory->peak_rss_kib, memory->rss_kib);
 }
 
-TEST_F(WindowTest, CapturesTheWindowsColourInsideItsFrame)
-{
+TEST_F(WindowTest, CapturesTheWindowsColourInsideItsFrame) {
     Process probe = start_probe("red probe");
     const auto window = wait_for_window(d, probe.pid());
     ASSERT_TRUE(window);
@@ -118,8 +115,7 @@ TEST_F(WindowTest, CapturesTheWindowsColourInsideItsFrame)
     EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
 }
 
-TEST_F(WindowTest, ClicksAndKeysReachTheWindow)
-{
+TEST_F(WindowTest, ClicksAndKeysReachTheWindow) {
     Process probe = start_probe("input probe");
     const auto window = wait_for_window(d, probe.pid());
     ASSERT_TRUE(window && wait_until_painted(d, *window) && wait_for_focus(d, *window));
@@ -133,13 +129,15 @@ TEST_F(WindowTest, ClicksAndKeysReachTheWindow)
         const char* combination;
         const char* received;
     } keys[] = {
-        {"Tab", "Tab -"},          {"shift+Tab", "ISO_Left_Tab shift"}, {"ctrl+a", "a ctrl"},
-        {"Control+Shift+F4", "F4 shift,ctrl"}, {"A", "A shift"},        {"space", "space -"},
+        {"Tab", "Tab -"},     {"shift+Tab", "ISO_Left_Tab shift"},
+        {"ctrl+a", "a ctrl"}, {"Control+Shift+F4", "F4 shift,ctrl"},
+        {"A", "A shift"},     {"space", "space -"},
     };
     for (const auto& k : keys) {
         const std::size_t before = log_lines(probe, "key").size();
         ASSERT_TRUE(key(d, k.combination)) << k.combination;
-        ASSERT_TRUE(wait_until([&] { return log_lines(probe, "key").size() > before; })) << k.combination;
+        ASSERT_TRUE(wait_until([&] { return log_lines(probe, "key").size() > before; }))
+            << k.combination;
         const auto received = log_lines(probe, "key");
         EXPECT_EQ(received.back(), k.received) << k.combination;
     }
@@ -153,13 +151,12 @@ TEST_F(WindowTest, ClicksAndKeysReachTheWindow)
     EXPECT_TRUE(wait_until([&] { return typed_text(probe) == before + typed; })) << probe.output();
 }
 
-TEST_F(WindowTest, AltF4AndTheCloseButtonCloseTheWindow)
-{
+TEST_F(WindowTest, AltF4AndTheCloseButtonCloseTheWindow) {
     for (const bool by_button : {false, true}) {
         Process probe = start_probe(by_button ? "close by button" : "close by Alt+F4");
         const auto window = wait_for_window(d, probe.pid());
         ASSERT_TRUE(window);
-    ASSERT_TRUE(wait_until_painted(d, *window));
+        ASSERT_TRUE(wait_until_painted(d, *window));
         if (by_button) {
             const auto button = close_button(d, *window);
             ASSERT_TRUE(button);
@@ -173,12 +170,11 @@ TEST_F(WindowTest, AltF4AndTheCloseButtonCloseTheWindow)
     }
 }
 
-TEST_F(WindowTest, ClipboardRoundTrip)
-{
+TEST_F(WindowTest, ClipboardRoundTrip) {
     std::string large;
-    while (large.size() < (1u << 20))
-        large += "строка " + std::to_string(large.size()) + "\n";
-    for (const std::string& text : {std::string("12.05.1980"), std::string("вас ожидает тоска (melancholy)"), large}) {
+    while (large.size() < (1u << 20)) large += "строка " + std::to_string(large.size()) + "\n";
+    for (const std::string& text :
+         {std::string("12.05.1980"), std::string("вас ожидает тоска (melancholy)"), large}) {
         ClipboardOwner owner(d, text);
         const auto read = read_clipboard(d);
         ASSERT_TRUE(read) << text.size() << " bytes";
@@ -188,8 +184,7 @@ TEST_F(WindowTest, ClipboardRoundTrip)
     EXPECT_TRUE(wait_until([&] { return !read_clipboard(d); })) << "the last owner has gone";
 }
 
-TEST(EightBitDisplay, CaptureGivesColoursOfTheColormap)
-{
+TEST(EightBitDisplay, CaptureGivesColoursOfTheColormap) {
     XServer server(ServerOptions().with_size(640, 480).with_depth(8).without_window_manager());
     Display* d = server.display();
     ASSERT_EQ(DefaultVisual(d, DefaultScreen(d))->c_class, PseudoColor);
@@ -210,8 +205,7 @@ TEST(EightBitDisplay, CaptureGivesColoursOfTheColormap)
     EXPECT_EQ(entry.blue >> 8, 0xcc);
 }
 
-TEST(Lifetime, ProgramsAndServersEndWithTheirScope)
-{
+TEST(Lifetime, ProgramsAndServersEndWithTheirScope) {
     pid_t pid = 0;
     const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(connection, 0);
@@ -235,14 +229,14 @@ TEST(Lifetime, ProgramsAndServersEndWithTheirScope)
     EXPECT_EQ(errno, ESRCH);
     pollfd hangup{connection, POLLIN, 0};
     char byte;
-    EXPECT_TRUE(poll(&hangup, 1, 2000) == 1 && read(connection, &byte, 1) == 0) << "the server is gone";
+    EXPECT_TRUE(poll(&hangup, 1, 2000) == 1 && read(connection, &byte, 1) == 0)
+        << "the server is gone";
     close(connection);
 
     EXPECT_THROW(Process("", {"/nonexistent/program"}), std::runtime_error);
 }
 
-TEST(Lifetime, ReportsHowAProgramEnded)
-{
+TEST(Lifetime, ReportsHowAProgramEnded) {
     const struct {
         const char* script;
         LaunchOptions options;
@@ -252,7 +246,10 @@ TEST(Lifetime, ReportsHowAProgramEnded)
         {"echo out; echo err >&2; exit 3", LaunchOptions(), {3, 0}, "out\nerr\n"},
         {"kill -KILL $$", LaunchOptions(), {-1, SIGKILL}, ""},
         {"cat", LaunchOptions().with_input("fed on stdin"), {0, 0}, "fed on stdin"},
-        {"echo \"$HARNESS_PROBE $DISPLAY\"", LaunchOptions().with_env("HARNESS_PROBE=set"), {0, 0}, "set :42\n"},
+        {"echo \"$HARNESS_PROBE $DISPLAY\"",
+         LaunchOptions().with_env("HARNESS_PROBE=set"),
+         {0, 0},
+         "set :42\n"},
     };
     for (const auto& c : cases) {
         LaunchOptions options = c.options;

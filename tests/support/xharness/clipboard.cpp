@@ -1,29 +1,27 @@
 #include "xharness/clipboard.h"
 
-#include "xharness/wait.h"
-
 #include <X11/Xlib.h>
 
 #include <stdexcept>
 
+#include "xharness/wait.h"
+
 namespace xharness {
 namespace {
 
-Window clipboard_owner(Display* display)
-{
+Window clipboard_owner(Display* display) {
     return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
 }
 
 }  // namespace
 
-std::optional<std::string> read_clipboard(Display* display, std::chrono::milliseconds timeout)
-{
+std::optional<std::string> read_clipboard(Display* display, std::chrono::milliseconds timeout) {
     XSync(display, False);
-    Process xclip(DisplayString(display), {"xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"},
+    Process xclip(DisplayString(display),
+                  {"xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"},
                   LaunchOptions().capturing_output());
     const auto status = xclip.wait_exit(timeout);
-    if (!status || !status->exited_cleanly())
-        return std::nullopt;
+    if (!status || !status->exited_cleanly()) return std::nullopt;
     return xclip.output();
 }
 
@@ -31,17 +29,15 @@ ClipboardOwner::ClipboardOwner(Display* display, const std::string& bytes)
     : xclip_([&] {
           const Window before = clipboard_owner(display);
           // -quiet keeps xclip in the foreground, so it stays ours to end.
-          Process p(DisplayString(display), {"xclip", "-i", "-quiet", "-selection", "clipboard", "-t", "UTF8_STRING"},
+          Process p(DisplayString(display),
+                    {"xclip", "-i", "-quiet", "-selection", "clipboard", "-t", "UTF8_STRING"},
                     LaunchOptions().with_input(bytes).capturing_output());
           const bool owned = wait_until([&] {
               const Window now = clipboard_owner(display);
               return now != None && now != before;
           });
-          if (!owned)
-              throw std::runtime_error("xclip did not take the clipboard: " + p.output());
+          if (!owned) throw std::runtime_error("xclip did not take the clipboard: " + p.output());
           return p;
-      }())
-{
-}
+      }()) {}
 
 }  // namespace xharness

@@ -2,13 +2,12 @@
 // large transfers (INCR) both ways.
 #pragma once
 
-#include "xharness/xdisplay.h"
-
-#include "xharness/process.h"
-
 #include <chrono>
 #include <optional>
 #include <string>
+
+#include "xharness/process.h"
+#include "xharness/xdisplay.h"
 
 namespace xharness {
 
@@ -16,16 +15,17 @@ using namespace std::chrono_literals;
 
 // The clipboard's content as UTF8_STRING; nothing when no one owns it or the
 // owner does not deliver within `timeout`.
-std::optional<std::string> read_clipboard(Display* display, std::chrono::milliseconds timeout = 10s);
+std::optional<std::string> read_clipboard(Display* display,
+                                          std::chrono::milliseconds timeout = 10s);
 
 // Owns the clipboard with `bytes` (offered as UTF8_STRING) from construction
 // until destruction or until another client takes the clipboard over.
 class ClipboardOwner {
-public:
+  public:
     // Returns once the clipboard is owned; throws std::runtime_error if not.
     ClipboardOwner(Display* display, const std::string& bytes);
 
-private:
+  private:
     Process xclip_;
 };
 

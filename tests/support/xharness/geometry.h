@@ -13,8 +13,7 @@ struct Rect {
     int width = 0;
     int height = 0;
 
-    bool contains(const Rect& inner) const
-    {
+    bool contains(const Rect& inner) const {
         return inner.x >= x && inner.y >= y && inner.x + inner.width <= x + width &&
                inner.y + inner.height <= y + height;
     }

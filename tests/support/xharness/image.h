@@ -2,18 +2,17 @@
 // server's raw pixel values (colormap indices on an 8-bit display).
 #pragma once
 
-#include "xharness/xdisplay.h"
-
-#include "xharness/geometry.h"
-
 #include <set>
 #include <string>
 #include <vector>
 
+#include "xharness/geometry.h"
+#include "xharness/xdisplay.h"
+
 namespace xharness {
 
 class Image {
-public:
+  public:
     Image(int width, int height, std::vector<Rgb> pixels, std::vector<unsigned long> raw);
 
     int width() const { return width_; }
@@ -37,7 +36,7 @@ public:
 
     friend bool operator==(const Image&, const Image&) = default;
 
-private:
+  private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_;

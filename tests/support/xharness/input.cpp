@@ -1,11 +1,9 @@
 #include "xharness/input.h"
 
-#include "xharness/wait.h"
-
-#include <X11/Xlib.h>
 #include <X11/XKBlib.h>
-#include <X11/keysym.h>
+#include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,37 +12,35 @@
 #include <thread>
 #include <vector>
 
+#include "xharness/wait.h"
+
 namespace xharness {
 namespace {
 
 // Time for the program to handle what the server has delivered.
 constexpr auto settle = 30ms;
 
-void flush(Display* display)
-{
+void flush(Display* display) {
     XSync(display, False);
     std::this_thread::sleep_for(settle);
 }
 
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-std::optional<KeySym> modifier(const std::string& name)
-{
-    static const std::map<std::string, KeySym> modifiers{
-        {"shift", XK_Shift_L}, {"ctrl", XK_Control_L}, {"control", XK_Control_L}, {"alt", XK_Alt_L}};
+std::optional<KeySym> modifier(const std::string& name) {
+    static const std::map<std::string, KeySym> modifiers{{"shift", XK_Shift_L},
+                                                         {"ctrl", XK_Control_L},
+                                                         {"control", XK_Control_L},
+                                                         {"alt", XK_Alt_L}};
     const auto found = modifiers.find(lower(name));
-    if (found == modifiers.end())
-        return std::nullopt;
+    if (found == modifiers.end()) return std::nullopt;
     return found->second;
 }
 
-void fake_key(Display* display, KeyCode code, bool press)
-{
+void fake_key(Display* display, KeyCode code, bool press) {
     XTestFakeKeyEvent(display, code, press ? True : False, CurrentTime);
 }
 
@@ -58,15 +54,14 @@ struct Stroke {
 // there: the server belongs to one test, and a mapping that stays put
 // cannot race with a program looking keys up after it changed again.
 // `remapped` tells the caller to give programs time to notice the change.
-std::optional<Stroke> stroke_for(Display* display, KeySym sym, bool& remapped)
-{
+std::optional<Stroke> stroke_for(Display* display, KeySym sym, bool& remapped) {
     int min_code = 0;
     int max_code = 0;
     XDisplayKeycodes(display, &min_code, &max_code);
     int per_code = 0;
-    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(min_code), max_code - min_code + 1, &per_code);
-    if (!map)
-        return std::nullopt;
+    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(min_code),
+                                      max_code - min_code + 1, &per_code);
+    if (!map) return std::nullopt;
     std::optional<Stroke> found;
     std::optional<KeyCode> spare;
     for (int code = min_code; code <= max_code && !found; ++code) {
@@ -75,12 +70,12 @@ std::optional<Stroke> stroke_for(Display* display, KeySym sym, bool& remapped)
             found = Stroke{static_cast<KeyCode>(code), false};
         else if (per_code > 1 && syms[1] == sym)
             found = Stroke{static_cast<KeyCode>(code), true};
-        else if (!spare && std::all_of(syms, syms + per_code, [](KeySym s) { return s == NoSymbol; }))
+        else if (!spare &&
+                 std::all_of(syms, syms + per_code, [](KeySym s) { return s == NoSymbol; }))
             spare = static_cast<KeyCode>(code);
     }
     XFree(map);
-    if (found || !spare)
-        return found;
+    if (found || !spare) return found;
     KeySym both[2] = {sym, sym};
     XChangeKeyboardMapping(display, *spare, 2, both, 1);
     XSync(display, False);
@@ -88,27 +83,27 @@ std::optional<Stroke> stroke_for(Display* display, KeySym sym, bool& remapped)
     return Stroke{*spare, false};
 }
 
-KeyCode modifier_code(Display* display, KeySym sym)
-{
+KeyCode modifier_code(Display* display, KeySym sym) {
     bool remapped = false;
     const auto stroke = stroke_for(display, sym, remapped);
     return stroke ? stroke->code : 0;
 }
 
 // UTF-8 to code points; nothing for malformed text.
-std::optional<std::vector<char32_t>> code_points(const std::string& utf8)
-{
+std::optional<std::vector<char32_t>> code_points(const std::string& utf8) {
     std::vector<char32_t> result;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
-        if (length == 0 || i + length > utf8.size())
-            return std::nullopt;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xe  ? 3
+                           : (lead >> 3) == 0x1e ? 4
+                                                 : 0;
+        if (length == 0 || i + length > utf8.size()) return std::nullopt;
         char32_t cp = length == 1 ? lead : lead & (0x7f >> length);
         for (int k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next >> 6) != 0x2)
-                return std::nullopt;
+            if ((next >> 6) != 0x2) return std::nullopt;
             cp = (cp << 6) | (next & 0x3f);
         }
         result.push_back(cp);
@@ -117,57 +112,46 @@ std::optional<std::vector<char32_t>> code_points(const std::string& utf8)
     return result;
 }
 
-KeySym keysym_of(char32_t cp)
-{
-    if (cp == '\n')
-        return XK_Return;
-    if (cp == '\t')
-        return XK_Tab;
+KeySym keysym_of(char32_t cp) {
+    if (cp == '\n') return XK_Return;
+    if (cp == '\t') return XK_Tab;
     // Latin-1 keysyms equal their code points; the others have Unicode keysyms.
-    if ((cp >= 0x20 && cp < 0x7f) || (cp >= 0xa0 && cp <= 0xff))
-        return cp;
+    if ((cp >= 0x20 && cp < 0x7f) || (cp >= 0xa0 && cp <= 0xff)) return cp;
     return 0x01000000 | cp;
 }
 
-void tap(Display* display, const std::vector<KeyCode>& held, Stroke stroke)
-{
+void tap(Display* display, const std::vector<KeyCode>& held, Stroke stroke) {
     std::vector<KeyCode> modifiers = held;
-    if (stroke.shift)
-        modifiers.push_back(modifier_code(display, XK_Shift_L));
-    for (KeyCode m : modifiers)
-        fake_key(display, m, true);
+    if (stroke.shift) modifiers.push_back(modifier_code(display, XK_Shift_L));
+    for (KeyCode m : modifiers) fake_key(display, m, true);
     fake_key(display, stroke.code, true);
     fake_key(display, stroke.code, false);
-    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
-        fake_key(display, *m, false);
+    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) fake_key(display, *m, false);
 }
 
 }  // namespace
 
-void move_pointer(Display* display, int x, int y)
-{
+void move_pointer(Display* display, int x, int y) {
     XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
     flush(display);
 }
 
-void click(Display* display, int x, int y, unsigned int button)
-{
+void click(Display* display, int x, int y, unsigned int button) {
     move_pointer(display, x, y);
     XTestFakeButtonEvent(display, button, True, CurrentTime);
     XTestFakeButtonEvent(display, button, False, CurrentTime);
     flush(display);
 }
 
-bool key(Display* display, const std::string& combination)
-{
+bool key(Display* display, const std::string& combination) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (;;) {
         // A trailing "+" is the plus key itself: "ctrl++".
         const std::size_t plus = combination.find('+', start + 1);
-        parts.push_back(combination.substr(start, plus == std::string::npos ? std::string::npos : plus - start));
-        if (plus == std::string::npos)
-            break;
+        parts.push_back(combination.substr(
+            start, plus == std::string::npos ? std::string::npos : plus - start));
+        if (plus == std::string::npos) break;
         start = plus + 1;
     }
     const std::string name = parts.back() == "+" ? "plus" : parts.back();
@@ -176,40 +160,32 @@ bool key(Display* display, const std::string& combination)
     std::vector<KeyCode> held;
     for (const auto& part : parts) {
         const auto sym = modifier(part);
-        if (!sym)
-            return false;
+        if (!sym) return false;
         held.push_back(modifier_code(display, *sym));
     }
     const KeySym sym = XStringToKeysym(name.c_str());
-    if (sym == NoSymbol)
-        return false;
+    if (sym == NoSymbol) return false;
     bool remapped = false;
     const auto stroke = stroke_for(display, sym, remapped);
-    if (!stroke)
-        return false;
-    if (remapped)
-        flush(display);
+    if (!stroke) return false;
+    if (remapped) flush(display);
     tap(display, held, *stroke);
     flush(display);
     return true;
 }
 
-bool type_text(Display* display, const std::string& utf8)
-{
+bool type_text(Display* display, const std::string& utf8) {
     const auto text = code_points(utf8);
-    if (!text)
-        return false;
+    if (!text) return false;
     // Every key is found (or mapped) before the first is typed.
     std::vector<Stroke> strokes;
     bool remapped = false;
     for (char32_t cp : *text) {
         const auto stroke = stroke_for(display, keysym_of(cp), remapped);
-        if (!stroke)
-            return false;
+        if (!stroke) return false;
         strokes.push_back(*stroke);
     }
-    if (remapped)
-        flush(display);
+    if (remapped) flush(display);
     for (Stroke stroke : strokes) {
         tap(display, {}, stroke);
         XSync(display, False);

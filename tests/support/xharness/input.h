@@ -4,9 +4,9 @@
 // the events and gives the program a moment to handle them.
 #pragma once
 
-#include "xharness/xdisplay.h"
-
 #include <string>
+
+#include "xharness/xdisplay.h"
 
 namespace xharness {
 

@@ -6,11 +6,9 @@
 
 namespace xharness {
 
-std::optional<ProcessMemory> process_memory(pid_t pid)
-{
+std::optional<ProcessMemory> process_memory(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    if (!status)
-        return std::nullopt;
+    if (!status) return std::nullopt;
     ProcessMemory memory;
     bool rss = false;
     bool peak = false;
@@ -25,8 +23,7 @@ std::optional<ProcessMemory> process_memory(pid_t pid)
             memory.peak_rss_kib = kib, peak = true;
     }
     // A zombie has no memory lines any more.
-    if (!rss || !peak)
-        return std::nullopt;
+    if (!rss || !peak) return std::nullopt;
     return memory;
 }
 

@@ -17,64 +17,57 @@ namespace xharness {
 namespace {
 
 // An unlinked temporary file: it vanishes with its descriptor.
-int anonymous_file()
-{
+int anonymous_file() {
     char name[] = "/tmp/xharness-XXXXXX";
     const int fd = mkostemp(name, O_CLOEXEC);
     if (fd < 0)
-        throw std::runtime_error(std::string("cannot create a temporary file: ") + std::strerror(errno));
+        throw std::runtime_error(std::string("cannot create a temporary file: ") +
+                                 std::strerror(errno));
     unlink(name);
     return fd;
 }
 
-void write_all(int fd, const std::string& bytes)
-{
+void write_all(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0)
-            throw std::runtime_error(std::string("cannot write a temporary file: ") + std::strerror(errno));
+            throw std::runtime_error(std::string("cannot write a temporary file: ") +
+                                     std::strerror(errno));
         done += static_cast<std::size_t>(n);
     }
 }
 
-std::vector<std::string> child_environment(const std::string& display, const std::vector<std::string>& extra)
-{
+std::vector<std::string> child_environment(const std::string& display,
+                                           const std::vector<std::string>& extra) {
     std::vector<std::string> result;
     std::vector<std::string> overrides = extra;
-    if (!display.empty())
-        overrides.push_back("DISPLAY=" + display);
+    if (!display.empty()) overrides.push_back("DISPLAY=" + display);
     auto overridden = [&](const std::string& entry) {
         const auto name = entry.substr(0, entry.find('=') + 1);
         for (const auto& o : overrides)
-            if (o.compare(0, name.size(), name) == 0)
-                return true;
+            if (o.compare(0, name.size(), name) == 0) return true;
         return false;
     };
     for (char** e = environ; *e; ++e)
-        if (!overridden(*e))
-            result.emplace_back(*e);
+        if (!overridden(*e)) result.emplace_back(*e);
     result.insert(result.end(), overrides.begin(), overrides.end());
     return result;
 }
 
-std::vector<char*> pointers(std::vector<std::string>& strings)
-{
+std::vector<char*> pointers(std::vector<std::string>& strings) {
     std::vector<char*> result;
-    for (auto& s : strings)
-        result.push_back(s.data());
+    for (auto& s : strings) result.push_back(s.data());
     result.push_back(nullptr);
     return result;
 }
 
 }  // namespace
 
-Process::Process(const std::string& display, const std::vector<std::string>& argv, const LaunchOptions& options)
-{
-    if (argv.empty())
-        throw std::invalid_argument("Process needs a program to run");
+Process::Process(const std::string& display, const std::vector<std::string>& argv,
+                 const LaunchOptions& options) {
+    if (argv.empty()) throw std::invalid_argument("Process needs a program to run");
     // Everything the child needs is built before fork: only async-signal-safe
     // calls happen between fork and exec.
     std::vector<std::string> args = argv;
@@ -88,8 +81,7 @@ Process::Process(const std::string& display, const std::vector<std::string>& arg
         write_all(input_fd, options.input);
         lseek(input_fd, 0, SEEK_SET);
     }
-    if (options.capture_output)
-        output_fd_ = anonymous_file();
+    if (options.capture_output) output_fd_ = anonymous_file();
 
     // The child reports a failed exec through this pipe; a successful exec
     // closes it (O_CLOEXEC) without a word.
@@ -98,13 +90,11 @@ Process::Process(const std::string& display, const std::vector<std::string>& arg
         throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
     const pid_t parent = getpid();
     pid_ = fork();
-    if (pid_ < 0)
-        throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+    if (pid_ < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
     if (pid_ == 0) {
         setpgid(0, 0);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent)
-            _exit(127);
+        if (getppid() != parent) _exit(127);
         const int in = input_fd >= 0 ? input_fd : open("/dev/null", O_RDONLY);
         dup2(in, STDIN_FILENO);
         if (output_fd_ >= 0) {
@@ -117,8 +107,7 @@ Process::Process(const std::string& display, const std::vector<std::string>& arg
         _exit(127);
     }
     close(report[1]);
-    if (input_fd >= 0)
-        close(input_fd);
+    if (input_fd >= 0) close(input_fd);
     int error = 0;
     ssize_t n;
     while ((n = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
@@ -126,80 +115,63 @@ Process::Process(const std::string& display, const std::vector<std::string>& arg
     close(report[0]);
     if (n > 0) {
         reap(0);
-        if (output_fd_ >= 0)
-            close(output_fd_);
+        if (output_fd_ >= 0) close(output_fd_);
         throw std::runtime_error("cannot run " + argv[0] + ": " + std::strerror(error));
     }
 }
 
 Process::Process(Process&& other) noexcept
-    : pid_(other.pid_), output_fd_(other.output_fd_), status_(other.status_)
-{
+    : pid_(other.pid_), output_fd_(other.output_fd_), status_(other.status_) {
     other.pid_ = -1;
     other.output_fd_ = -1;
 }
 
-Process::~Process()
-{
-    if (pid_ > 0)
-        kill();
-    if (output_fd_ >= 0)
-        close(output_fd_);
+Process::~Process() {
+    if (pid_ > 0) kill();
+    if (output_fd_ >= 0) close(output_fd_);
 }
 
-bool Process::reap(int options)
-{
-    if (status_)
-        return true;
+bool Process::reap(int options) {
+    if (status_) return true;
     int status = 0;
     pid_t r;
     while ((r = waitpid(pid_, &status, options)) < 0 && errno == EINTR) {
     }
-    if (r != pid_)
-        return false;
-    status_ = WIFSIGNALED(status) ? ExitStatus{-1, WTERMSIG(status)} : ExitStatus{WEXITSTATUS(status), 0};
+    if (r != pid_) return false;
+    status_ =
+        WIFSIGNALED(status) ? ExitStatus{-1, WTERMSIG(status)} : ExitStatus{WEXITSTATUS(status), 0};
     return true;
 }
 
-bool Process::running()
-{
+bool Process::running() {
     return !reap(WNOHANG);
 }
 
-std::optional<ExitStatus> Process::wait_exit(std::chrono::milliseconds timeout)
-{
+std::optional<ExitStatus> Process::wait_exit(std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!reap(WNOHANG)) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return std::nullopt;
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return status_;
 }
 
-void Process::stop(std::chrono::milliseconds grace)
-{
-    if (status_)
-        return;
+void Process::stop(std::chrono::milliseconds grace) {
+    if (status_) return;
     ::kill(pid_, SIGTERM);
-    if (!wait_exit(grace))
-        kill();
+    if (!wait_exit(grace)) kill();
 }
 
-void Process::kill()
-{
-    if (status_)
-        return;
+void Process::kill() {
+    if (status_) return;
     ::kill(-pid_, SIGKILL);  // the group: whatever the program started goes with it
     ::kill(pid_, SIGKILL);
     reap(0);
 }
 
-std::string Process::output() const
-{
+std::string Process::output() const {
     std::string result;
-    if (output_fd_ < 0)
-        return result;
+    if (output_fd_ < 0) return result;
     char buffer[65536];
     off_t offset = 0;
     ssize_t n;

@@ -15,13 +15,25 @@ namespace xharness {
 
 // Built by chaining: LaunchOptions().with_env("LANG=C.UTF-8").capturing_output().
 struct LaunchOptions {
-    std::vector<std::string> env;  // "NAME=value" entries added to (or replacing in) the test's environment
-    std::string input;             // bytes the program reads on stdin (empty: /dev/null)
-    bool capture_output = false;   // collect stdout and stderr for output()
+    // "NAME=value" entries added to (or replacing in) the test's environment.
+    std::vector<std::string> env;
+    // Bytes the program reads on stdin (empty: /dev/null).
+    std::string input;
+    // Collect stdout and stderr for output().
+    bool capture_output = false;
 
-    LaunchOptions& with_env(std::string entry) { env.push_back(std::move(entry)); return *this; }
-    LaunchOptions& with_input(std::string bytes) { input = std::move(bytes); return *this; }
-    LaunchOptions& capturing_output() { capture_output = true; return *this; }
+    LaunchOptions& with_env(std::string entry) {
+        env.push_back(std::move(entry));
+        return *this;
+    }
+    LaunchOptions& with_input(std::string bytes) {
+        input = std::move(bytes);
+        return *this;
+    }
+    LaunchOptions& capturing_output() {
+        capture_output = true;
+        return *this;
+    }
 };
 
 struct ExitStatus {
@@ -31,7 +43,7 @@ struct ExitStatus {
 };
 
 class Process {
-public:
+  public:
     // Starts argv[0] (searched in PATH) with DISPLAY set to `display`
     // (left as it is when empty). Throws std::runtime_error with the reason
     // when the program cannot be started.
@@ -55,7 +67,7 @@ public:
     // Everything the program wrote to stdout and stderr so far.
     std::string output() const;
 
-private:
+  private:
     bool reap(int options);
 
     pid_t pid_ = -1;

@@ -13,14 +13,11 @@ using namespace std::chrono_literals;
 // result is the condition's last answer.
 template <class Condition>
 bool wait_until(Condition&& condition, std::chrono::milliseconds timeout = 5s,
-                std::chrono::milliseconds interval = 10ms)
-{
+                std::chrono::milliseconds interval = 10ms) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        if (condition())
-            return true;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(interval);
     }
 }

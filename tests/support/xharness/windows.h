@@ -2,25 +2,25 @@
 // window manager: geometry, frame and properties by name.
 #pragma once
 
-#include "xharness/xdisplay.h"
-
-#include "xharness/geometry.h"
-#include "xharness/wait.h"
-
 #include <sys/types.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "xharness/geometry.h"
+#include "xharness/wait.h"
+#include "xharness/xdisplay.h"
+
 namespace xharness {
 
 // A viewable window whose _NET_WM_PID is `pid`, waited for up to `timeout`.
-std::optional<WindowId> wait_for_window(Display* display, pid_t pid, std::chrono::milliseconds timeout = 10s);
+std::optional<WindowId> wait_for_window(Display* display, pid_t pid,
+                                        std::chrono::milliseconds timeout = 10s);
 // A viewable window whose _NET_WM_NAME (WM_NAME when it has none) is exactly
 // `utf8_name`, waited for up to `timeout`.
 std::optional<WindowId> wait_for_window(Display* display, const std::string& utf8_name,
-                                      std::chrono::milliseconds timeout = 10s);
+                                        std::chrono::milliseconds timeout = 10s);
 // Every viewable window of `pid`, e.g. a main window and its message box.
 std::vector<WindowId> windows_of(Display* display, pid_t pid);
 
@@ -57,12 +57,15 @@ std::optional<std::pair<int, int>> close_button(Display* display, WindowId windo
 // The bytes of an 8-bit property (STRING, UTF8_STRING, ...), as stored.
 std::optional<std::string> string_property(Display* display, WindowId window, const char* name);
 // An 8-bit property cut at its NUL bytes, e.g. WM_CLASS: {"instance", "class"}.
-std::optional<std::vector<std::string>> string_list_property(Display* display, WindowId window, const char* name);
+std::optional<std::vector<std::string>> string_list_property(Display* display, WindowId window,
+                                                             const char* name);
 // The items of a 32-bit property of any type (CARDINAL, WINDOW, WM_SIZE_HINTS,
 // _MOTIF_WM_HINTS, ...), e.g. _NET_WM_ICON or _NET_FRAME_EXTENTS.
-std::optional<std::vector<unsigned long>> cardinal_property(Display* display, WindowId window, const char* name);
+std::optional<std::vector<unsigned long>> cardinal_property(Display* display, WindowId window,
+                                                            const char* name);
 // The names of the atoms in an ATOM property, e.g. _NET_WM_ALLOWED_ACTIONS.
-std::optional<std::vector<std::string>> atom_property(Display* display, WindowId window, const char* name);
+std::optional<std::vector<std::string>> atom_property(Display* display, WindowId window,
+                                                      const char* name);
 // The name of a property's type, e.g. "UTF8_STRING" or "STRING".
 std::optional<std::string> property_type(Display* display, WindowId window, const char* name);
 

@@ -7,11 +7,10 @@
 // coordinates are root-window coordinates; every wait has a timeout.
 // Link the target `xharness`; include "xharness/xharness.h".
 //
-//     XServer server;                                  // ServerOptions().with_depth(8): PseudoColor
-//     Process app = server.launch({KELMARUS_EXE});     // killed at scope end
-//     Display* d = server.display();
-//     auto window = wait_for_window(d, app.pid());     // or by exact UTF-8 title
-//     ASSERT_TRUE(window && wait_until_painted(d, *window) && wait_for_focus(d, *window));
+//     XServer server;                                  // ServerOptions().with_depth(8):
+//     PseudoColor Process app = server.launch({KELMARUS_EXE});     // killed at scope end Display*
+//     d = server.display(); auto window = wait_for_window(d, app.pid());     // or by exact UTF-8
+//     title ASSERT_TRUE(window && wait_until_painted(d, *window) && wait_for_focus(d, *window));
 //     Rect area = *client_rect(d, *window);
 //     click(d, area.x + 100, area.y + 40);             // into a field
 //     ASSERT_TRUE(type_text(d, "12.05.1980") && key(d, "ctrl+a") && key(d, "ctrl+c"));

@@ -4,13 +4,12 @@
 // a server of their own.
 #pragma once
 
-#include "xharness/xdisplay.h"
-
-#include "xharness/process.h"
-
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "xharness/process.h"
+#include "xharness/xdisplay.h"
 
 namespace xharness {
 
@@ -21,13 +20,23 @@ struct ServerOptions {
     int depth = 24;  // 24 (TrueColor) or 8 (PseudoColor)
     bool window_manager = true;
 
-    ServerOptions& with_size(int w, int h) { width = w; height = h; return *this; }
-    ServerOptions& with_depth(int bits) { depth = bits; return *this; }
-    ServerOptions& without_window_manager() { window_manager = false; return *this; }
+    ServerOptions& with_size(int w, int h) {
+        width = w;
+        height = h;
+        return *this;
+    }
+    ServerOptions& with_depth(int bits) {
+        depth = bits;
+        return *this;
+    }
+    ServerOptions& without_window_manager() {
+        window_manager = false;
+        return *this;
+    }
 };
 
 class XServer {
-public:
+  public:
     // Throws std::runtime_error, with the server's own messages, when Xvfb
     // or openbox does not come up.
     explicit XServer(const ServerOptions& options = {});
@@ -42,12 +51,11 @@ public:
     WindowId root() const;
 
     // Starts a program on this server.
-    Process launch(const std::vector<std::string>& argv, const LaunchOptions& options = {}) const
-    {
+    Process launch(const std::vector<std::string>& argv, const LaunchOptions& options = {}) const {
         return Process(name_, argv, options);
     }
 
-private:
+  private:
     void start_window_manager();
 
     std::string name_;
