@@ -1,0 +1,107 @@
+#include "stop_icon.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct TColour {
+    double r, g, b;
+};
+
+struct TPoint {
+    double x, y;
+};
+
+// The drawing, in icon pixels with (0, 0) the top left corner of the first pixel.
+constexpr TPoint kCentre{15.0, 15.0};
+constexpr double kRadius = 14.0;
+constexpr double kEdge = 1.25;  // width of the dark rim
+constexpr TPoint kShadowOffset{1.5, 1.5};
+constexpr double kCrossArm = 6.5;        // from the centre to each end of a bar, per axis
+constexpr double kCrossHalfWidth = 2.0;  // bars 4 pixels wide
+constexpr int kSamplesPerAxis = 4;       // 16 samples per pixel for the smooth edges
+
+constexpr TColour kRim{128, 0, 0};
+constexpr TColour kRedLight{255, 48, 48};
+constexpr TColour kRedDark{200, 0, 0};
+constexpr TColour kWhite{255, 255, 255};
+constexpr double kShadowDarkness = 0.45;
+
+TColour Mix(TColour a, TColour b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+double Distance(TPoint a, TPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+double DistanceToSegment(TPoint p, TPoint a, TPoint b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return Distance(p, {a.x + t * dx, a.y + t * dy});
+}
+
+bool OnCross(TPoint p) {
+    const TPoint topLeft{kCentre.x - kCrossArm, kCentre.y - kCrossArm};
+    const TPoint bottomRight{kCentre.x + kCrossArm, kCentre.y + kCrossArm};
+    const TPoint topRight{kCentre.x + kCrossArm, kCentre.y - kCrossArm};
+    const TPoint bottomLeft{kCentre.x - kCrossArm, kCentre.y + kCrossArm};
+    return DistanceToSegment(p, topLeft, bottomRight) <= kCrossHalfWidth ||
+           DistanceToSegment(p, topRight, bottomLeft) <= kCrossHalfWidth;
+}
+
+// The colour at one point, painting shadow, rim, disc and cross in turn.
+TColour ColourAt(TPoint p, TColour background) {
+    const double fromCentre = Distance(p, kCentre);
+    if (fromCentre > kRadius) {
+        const TPoint shadowCentre{kCentre.x + kShadowOffset.x, kCentre.y + kShadowOffset.y};
+        return Distance(p, shadowCentre) <= kRadius ? Mix(background, {0, 0, 0}, kShadowDarkness) : background;
+    }
+    if (fromCentre > kRadius - kEdge) return kRim;
+    if (OnCross(p)) return kWhite;
+    // Lit from the top left, as the classic icons are.
+    const double shade = std::clamp((p.x + p.y) / (4 * kRadius), 0.0, 1.0);
+    return Mix(kRedLight, kRedDark, shade);
+}
+
+}  // namespace
+
+std::vector<unsigned char> StopIconPixels(TStopIconColour background) {
+    const TColour base{double(background.r), double(background.g), double(background.b)};
+    std::vector<unsigned char> pixels;
+    pixels.reserve(kStopIconSize * kStopIconSize * 3);
+    for (int y = 0; y < kStopIconSize; ++y) {
+        for (int x = 0; x < kStopIconSize; ++x) {
+            TColour sum{0, 0, 0};
+            for (int sy = 0; sy < kSamplesPerAxis; ++sy) {
+                for (int sx = 0; sx < kSamplesPerAxis; ++sx) {
+                    const TPoint p{x + (sx + 0.5) / kSamplesPerAxis, y + (sy + 0.5) / kSamplesPerAxis};
+                    const TColour c = ColourAt(p, base);
+                    sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+                }
+            }
+            constexpr double samples = kSamplesPerAxis * kSamplesPerAxis;
+            for (double channel : {sum.r, sum.g, sum.b}) {
+                pixels.push_back(static_cast<unsigned char>(std::lround(channel / samples)));
+            }
+        }
+    }
+    return pixels;
+}
+
+TStopIcon::TStopIcon(int x, int y) : Fl_Widget(x, y, kStopIconSize, kStopIconSize) {
+    clear_visible_focus();
+}
+
+void TStopIcon::draw() {
+    const Fl_Color background = parent() ? parent()->color() : color();
+    if (pixels_.empty() || background != pixelsBackground_) {
+        TStopIconColour rgb;
+        Fl::get_color(background, rgb.r, rgb.g, rgb.b);
+        pixels_ = StopIconPixels(rgb);
+        pixelsBackground_ = background;
+    }
+    fl_draw_image(pixels_.data(), x(), y(), kStopIconSize, kStopIconSize, 3);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The stop (error) icon of the message box: a white cross on a red disc with a dark edge
+// and a soft shadow, 32 x 32 pixels, drawn by the program itself.
+
+#include <FL/Fl_Widget.H>
+
+#include <vector>
+
+struct TStopIconColour {
+    unsigned char r = 0, g = 0, b = 0;
+};
+
+inline constexpr int kStopIconSize = 32;
+
+// The icon's pixels as rows of RGB triples, anti-aliased over the given background.
+std::vector<unsigned char> StopIconPixels(TStopIconColour background);
+
+// Shows the icon at its own size over the colour of the window it sits in.
+class TStopIcon : public Fl_Widget {
+public:
+    TStopIcon(int x, int y);
+
+protected:
+    void draw() override;
+
+private:
+    std::vector<unsigned char> pixels_;
+    Fl_Color pixelsBackground_ = FL_BLACK;
+};

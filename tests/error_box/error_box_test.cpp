@@ -1,0 +1,194 @@
+// The error box as a person meets it: shown by a driver program over its main window on
+// Xvfb with openbox, looked at through screenshots, worked with real keys and clicks.
+
+#include "xharness/xharness.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace xharness;
+
+const std::string kCaption = "Kelmarus";
+const std::string kText = "'.' is not a valid integer value.";
+const std::string kMainTitle = "error box demo";
+constexpr Rgb kFace{192, 192, 192};
+
+bool IsRed(Rgb c) { return c.r >= 170 && c.g <= 70 && c.b <= 70; }
+bool IsWhite(Rgb c) { return c.r >= 240 && c.g >= 240 && c.b >= 240; }
+bool IsDark(Rgb c) { return c.r <= 90 && c.g <= 90 && c.b <= 90; }
+
+// The smallest rectangle holding every pixel of `area` that `test` accepts.
+std::optional<Rect> BoundsOf(const Image& image, Rect area, const std::function<bool(Rgb)>& test) {
+    int left = area.x + area.width, top = area.y + area.height, right = -1, bottom = -1;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            if (!test(image.pixel(x, y))) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return std::nullopt;
+    return Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+class ErrorBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LaunchOptions options;
+        options.capture_output = true;
+        demo_.emplace(server_.launch({ERROR_BOX_DEMO, kCaption, kText}, options));
+        // Generous waits: the suite runs many X servers side by side.
+        main_ = wait_for_window(d_, kMainTitle, 30s);
+        box_ = wait_for_window(d_, kCaption, 30s);
+        ASSERT_TRUE(main_) << demo_->output();
+        ASSERT_TRUE(box_) << demo_->output();
+        ASSERT_TRUE(wait_until_painted(d_, *box_));
+        boxArea_ = *client_rect(d_, *box_);
+        mainArea_ = *client_rect(d_, *main_);
+    }
+
+    bool Said(const std::string& line) const { return demo_->output().find(line + "\n") != std::string::npos; }
+
+    Image BoxImage() const { return capture(d_, boxArea_); }
+
+    // The OK button: the black frame of the default button in the lower part of the box.
+    std::optional<Rect> OkButton() const {
+        const Image image = BoxImage();
+        const int top = image.height() - 40;
+        return BoundsOf(image, {0, top, image.width(), image.height() - top},
+                        [](Rgb c) { return c == Rgb{0, 0, 0}; });
+    }
+
+    // After the box has gone, the main window takes clicks again, and its button ends the driver.
+    void ExpectBoxClosedAndMainWindowWorking() {
+        EXPECT_TRUE(wait_until([&] { return Said("error box closed"); })) << demo_->output();
+        EXPECT_TRUE(wait_until([&] { return !is_viewable(d_, *box_); }));
+        click(d_, mainArea_.x + 20, mainArea_.y + 20);
+        EXPECT_TRUE(wait_until([&] { return Said("main window clicked"); })) << demo_->output();
+        const auto status = demo_->wait_exit(5s);
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(status->exited_cleanly());
+    }
+
+    XServer server_;
+    Display* d_ = server_.display();
+    std::optional<Process> demo_;
+    std::optional<Window> main_, box_;
+    Rect boxArea_, mainArea_;
+};
+
+TEST_F(ErrorBoxTest, ShowsTheStopIconTheTextAndACentredOkButtonOnButtonFace) {
+    const Image image = BoxImage();
+    image.save_png("error_box.png");
+
+    // The icon at the left: a red disc of about 28 pixels with white in its middle.
+    const Rect iconSide{0, 0, 60, std::min(60, image.height())};
+    const auto disc = BoundsOf(image, iconSide, IsRed);
+    ASSERT_TRUE(disc);
+    EXPECT_NEAR(disc->width, 28, 2);
+    EXPECT_NEAR(disc->height, 28, 2);
+    const int cx = disc->x + disc->width / 2, cy = disc->y + disc->height / 2;
+    EXPECT_TRUE(IsWhite(image.pixel(cx, cy))) << "the cross meets in the middle";
+    EXPECT_TRUE(IsRed(image.pixel(cx, disc->y + 4))) << "red between the arms of the cross";
+    EXPECT_TRUE(IsWhite(image.pixel(cx - 5, cy - 5)) && IsWhite(image.pixel(cx + 5, cy + 5)) &&
+                IsWhite(image.pixel(cx + 5, cy - 5)) && IsWhite(image.pixel(cx - 5, cy + 5)))
+        << "the arms run to the four corners";
+
+    // Dark text to the right of the icon, above the button.
+    const auto ok = OkButton();
+    ASSERT_TRUE(ok);
+    const auto text = BoundsOf(image, {disc->x + disc->width + 4, 0, image.width() - disc->x - disc->width - 4, ok->y},
+                               IsDark);
+    ASSERT_TRUE(text);
+    EXPECT_GT(text->width, 100) << "one line of text, not a speck";
+    EXPECT_LT(text->height, 20) << "a short message stays on one line";
+    EXPECT_NEAR(text->y + text->height / 2, cy, 4) << "one line stands beside the middle of the icon";
+
+    // The default button, 75 x 23, centred at the bottom.
+    EXPECT_EQ(ok->width, 75);
+    EXPECT_EQ(ok->height, 23);
+    EXPECT_NEAR(ok->x + ok->width / 2, image.width() / 2, 1);
+    EXPECT_GT(ok->y, text->y + text->height);
+    EXPECT_NEAR(image.height() - (ok->y + ok->height), 11, 2);
+    EXPECT_TRUE(BoundsOf(image, {ok->x + 10, ok->y + 5, ok->width - 20, ok->height - 10}, IsDark))
+        << "the button's label";
+
+    EXPECT_EQ(image.pixel(image.width() - 3, 3), kFace);
+    EXPECT_EQ(image.pixel(3, image.height() - 3), kFace);
+}
+
+TEST_F(ErrorBoxTest, IsAModalBoxOwnedByAndCentredOnTheMainWindow) {
+    EXPECT_EQ(cardinal_property(d_, *box_, "WM_TRANSIENT_FOR"), (std::vector<unsigned long>{*main_}));
+    const auto state = atom_property(d_, *box_, "_NET_WM_STATE");
+    ASSERT_TRUE(state);
+    EXPECT_NE(std::find(state->begin(), state->end(), "_NET_WM_STATE_MODAL"), state->end());
+    EXPECT_NEAR(boxArea_.x + boxArea_.width / 2, mainArea_.x + mainArea_.width / 2, 2);
+    EXPECT_NEAR(boxArea_.y + boxArea_.height / 2, mainArea_.y + mainArea_.height / 2, 2);
+    const auto hints = size_hints(d_, *box_);
+    ASSERT_TRUE(hints);
+    EXPECT_EQ(hints->min_size, hints->max_size) << "the box cannot be resized";
+}
+
+TEST_F(ErrorBoxTest, CtrlCCopiesCaptionAndTextInTheMessageBoxForm) {
+    ASSERT_TRUE(key(d_, "ctrl+c"));
+    ASSERT_TRUE(wait_until([&] { return read_clipboard(d_, 1s).has_value(); }));
+    EXPECT_EQ(read_clipboard(d_),
+              "---------------------------\n"
+              "Kelmarus\n"
+              "---------------------------\n"
+              "'.' is not a valid integer value.\n"
+              "---------------------------\n"
+              "OK\n"
+              "---------------------------\n");
+    EXPECT_TRUE(is_viewable(d_, *box_)) << "copying leaves the box open";
+    ASSERT_TRUE(key(d_, "Return"));
+    ExpectBoxClosedAndMainWindowWorking();
+}
+
+TEST_F(ErrorBoxTest, TheMainWindowTakesNoInputWhileTheBoxIsOpen) {
+    click(d_, mainArea_.x + 20, mainArea_.y + 20);
+    // Keys still go to the box; and as the driver handles events in order, once the copy
+    // is there the click has been handled too.
+    ASSERT_TRUE(key(d_, "ctrl+c"));
+    EXPECT_TRUE(wait_until([&] { return read_clipboard(d_, 1s).has_value(); }));
+    EXPECT_FALSE(Said("main window clicked")) << demo_->output();
+    EXPECT_TRUE(is_viewable(d_, *box_));
+    ASSERT_TRUE(key(d_, "Return"));
+    ExpectBoxClosedAndMainWindowWorking();
+}
+
+class ErrorBoxClosing : public ErrorBoxTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ErrorBoxClosing, ClosesTheBoxAndGivesTheMainWindowBack) {
+    const std::string way = GetParam();
+    if (way == "close button") {
+        const auto button = close_button(d_, *box_);
+        ASSERT_TRUE(button);
+        click(d_, button->first, button->second);
+    } else if (way == "OK") {
+        const auto ok = OkButton();
+        ASSERT_TRUE(ok);
+        click(d_, boxArea_.x + ok->x + ok->width / 2, boxArea_.y + ok->y + ok->height / 2);
+    } else {
+        ASSERT_TRUE(key(d_, way));
+    }
+    ExpectBoxClosedAndMainWindowWorking();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ErrorBoxClosing,
+                         ::testing::Values("Return", "KP_Enter", "space", "Escape", "close button", "OK"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+}  // namespace
