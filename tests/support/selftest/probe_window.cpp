@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     XSetForeground(display, gc, colour.pixel);
     XMapWindow(display, window);
 
-    for (;;) {
+    for (bool open = true; open;) {
         XEvent event;
         XNextEvent(display, &event);
         if (XFilterEvent(&event, None)) continue;
@@ -120,9 +120,16 @@ int main(int argc, char** argv) {
                 XRefreshKeyboardMapping(&event.xmapping);
                 break;
             case ClientMessage:
-                if (static_cast<Atom>(event.xclient.data.l[0]) == delete_window) return 0;
+                open = static_cast<Atom>(event.xclient.data.l[0]) != delete_window;
                 break;
         }
         std::fflush(stdout);
     }
+    // Everything is released, so that a leak checker has nothing to report.
+    XFreeGC(display, gc);
+    if (ic) XDestroyIC(ic);
+    if (im) XCloseIM(im);
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    return 0;
 }

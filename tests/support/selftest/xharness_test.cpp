@@ -166,7 +166,7 @@ TEST_F(WindowTest, AltF4AndTheCloseButtonCloseTheWindow) {
         }
         const auto status = probe.wait_exit(2s);
         ASSERT_TRUE(status) << (by_button ? "close button" : "Alt+F4");
-        EXPECT_TRUE(status->exited_cleanly());
+        EXPECT_TRUE(status->exited_cleanly()) << status->code << " " << probe.output();
     }
 }
 
