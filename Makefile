@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench install package pictures clean
+.PHONY: screenshot all deps build run test test-sanitize fuzz bench install package pictures clean
 
 all: build
 
@@ -17,8 +17,35 @@ build: deps
 run: build
 	./$(BUILD)/kelmarus
 
+# The normal suite, then the same suite under the sanitizers, then the bounded fuzz runs.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-sanitize
+	$(MAKE) fuzz
+
+# The whole suite built with ASan and UBSan; any report fails its test. The memcheck
+# tests are left out: valgrind cannot run a sanitized program.
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0:strict_string_checks=1:fast_unwind_on_malloc=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
+test-sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMARUS_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE valgrind -E memcheck
+
+# libFuzzer targets (clang), each run FUZZ_SECONDS from a copy of its seed corpus.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMARUS_FUZZ=ON \
+		-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	tests/fuzz/run_bounded.sh $(FUZZ_BUILD)/tests/fuzz $(FUZZ_SECONDS)
+
+# The main window with its frame, on a virtual X server with openbox, for the README.
+screenshot: build
+	./$(BUILD)/tests/window/window_screenshot ./$(BUILD)/kelmarus docs/window.png
 
 bench: build
 	./$(BUILD)/bench/engine_bench
