@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
+#include <cstdio>
 #include <sstream>
 
 // Xlib's macros (None, Bool) would break GoogleTest's headers: it comes last.
@@ -107,12 +107,21 @@ TEST_F(WindowTest, CapturesTheWindowsColourInsideItsFrame) {
     EXPECT_EQ(count_differences(shot, capture(d, client)), frame.width * frame.height);
     EXPECT_EQ(count_differences(capture_screen(d).crop(frame), shot), 0);
 
-    const std::string png = testing::TempDir() + "xharness-probe.png";
+    // The PNG read back by ImageMagick holds the same pixels.
+    const std::string png =
+        testing::TempDir() + "xharness-probe-" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(shot.save_png(png));
-    std::ifstream file(png, std::ios::binary);
-    std::string signature(8, '\0');
-    file.read(signature.data(), 8);
-    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+    Process decode("", {"convert", png, "-depth", "8", "rgb:-"},
+                   LaunchOptions().capturing_output());
+    ASSERT_TRUE(decode.wait_exit(10s));
+    std::remove(png.c_str());
+    std::string expected;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            for (std::uint8_t channel :
+                 {shot.pixel(x, y).r, shot.pixel(x, y).g, shot.pixel(x, y).b})
+                expected.push_back(static_cast<char>(channel));
+    EXPECT_TRUE(decode.output() == expected);
 }
 
 TEST_F(WindowTest, ClicksAndKeysReachTheWindow) {
