@@ -1,5 +1,7 @@
 // The CLIPBOARD selection, read and owned through xclip, which handles
-// large transfers (INCR) both ways.
+// large transfers (INCR) both ways. On Xvfb xclip hands over texts of up to
+// 1 MiB - 1 byte in one piece and longer ones in INCR pieces, so a 1 MiB
+// paste exercises the receiver's INCR path.
 #pragma once
 
 #include <chrono>
