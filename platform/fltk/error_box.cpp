@@ -1,9 +1,5 @@
 #include "error_box.h"
 
-#include "bevel.h"
-#include "fonts.h"
-#include "stop_icon.h"
-
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
@@ -11,6 +7,11 @@
 
 #include <algorithm>
 #include <string>
+
+#include "bevel.h"
+#include "fonts.h"
+#include "stop_icon.h"
+#include "window_hints.h"
 
 namespace {
 
@@ -35,38 +36,41 @@ std::string ClipboardText(std::string_view caption, std::string_view text) {
 
 // The message, drawn as plain text: no '@' symbols, no '&' shortcuts.
 class TMessageText : public Fl_Widget {
-public:
+  public:
     TMessageText(int x, int y, int w, int h, std::string text, int wrapWidth)
         : Fl_Widget(x, y, w, h), text_(std::move(text)), wrapWidth_(wrapWidth) {
         clear_visible_focus();
     }
 
-protected:
+  protected:
     void draw() override {
         fl_push_clip(x(), y(), w(), h());
         SelectFont(kFont);
-        fl_draw(text_.c_str(), x(), y(), wrapWidth_, h(), FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_WRAP, nullptr, 0);
+        fl_draw(text_.c_str(), x(), y(), wrapWidth_, h(),
+                FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_WRAP, nullptr, 0);
         fl_pop_clip();
     }
 
-private:
+  private:
     std::string text_;
     int wrapWidth_;
 };
 
 // The default push button: black frame, raised 3D edge, dotted focus rectangle.
 class TDefaultButton : public Fl_Button {
-public:
+  public:
     TDefaultButton(int x, int y, int w, int h) : Fl_Button(x, y, w, h) {}
 
-protected:
+  protected:
     void draw() override {
         const bool pressed = value() != 0;
         fl_color(ToNative(clBtnFace));
         fl_rectf(x(), y(), w(), h());
         DrawFrame(x(), y(), w(), h(), cl3DDkShadow, cl3DDkShadow);
-        if (pressed) DrawFrame(x() + 1, y() + 1, w() - 2, h() - 2, clBtnShadow, clBtnShadow);
-        else DrawRaisedEdge(x() + 1, y() + 1, w() - 2, h() - 2);
+        if (pressed)
+            DrawFrame(x() + 1, y() + 1, w() - 2, h() - 2, clBtnShadow, clBtnShadow);
+        else
+            DrawRaisedEdge(x() + 1, y() + 1, w() - 2, h() - 2);
         const int shift = pressed ? 1 : 0;
         SelectFont(kFont);
         fl_color(ToNative(clBtnText));
@@ -76,7 +80,7 @@ protected:
 };
 
 class TErrorBoxWindow : public Fl_Double_Window {
-public:
+  public:
     TErrorBoxWindow(int x, int y, int w, int h, std::string caption, std::string clipboardText)
         : Fl_Double_Window(x, y, w, h), clipboardText_(std::move(clipboardText)) {
         copy_label(caption.c_str());
@@ -100,7 +104,7 @@ public:
         return Fl_Double_Window::handle(event);
     }
 
-private:
+  private:
     std::string clipboardText_;
 };
 
@@ -120,14 +124,16 @@ struct TBoxLayout {
     int buttonX = 0, buttonY = 0;
 };
 
-TBoxLayout Layout(const std::string& caption, const std::string& text, int screenWidth, int screenHeight) {
+TBoxLayout Layout(const std::string& caption, const std::string& text, int screenWidth,
+                  int screenHeight) {
     TBoxLayout layout;
     const int chrome = kMargin + kIconTextGap + kStopIconSize + kTextRightMargin;
     layout.wrapWidth = std::max(screenWidth * 5 / 8 - chrome, kButtonWidth);
     SelectFont(kFont);
     int w = layout.wrapWidth, h = 0;
     fl_measure(text.c_str(), w, h, 0);
-    const int maxTextHeight = std::max(screenHeight - 2 * kMargin - kTextButtonGap - kButtonHeight - 40, kStopIconSize);
+    const int maxTextHeight =
+        std::max(screenHeight - 2 * kMargin - kTextButtonGap - kButtonHeight - 40, kStopIconSize);
     layout.textWidth = std::min(w, layout.wrapWidth);
     layout.textHeight = std::min(h, maxTextHeight);
 
@@ -164,13 +170,16 @@ void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8) {
     // Centred on the main window (client areas, as FLTK places windows), kept on the screen.
     const int centreX = owner ? owner->x() + owner->w() / 2 : screenX + screenW / 2;
     const int centreY = owner ? owner->y() + owner->h() / 2 : screenY + screenH / 2;
-    const int x = std::clamp(centreX - layout.width / 2, screenX, std::max(screenX, screenX + screenW - layout.width));
-    const int y = std::clamp(centreY - layout.height / 2, screenY, std::max(screenY, screenY + screenH - layout.height));
+    const int x = std::clamp(centreX - layout.width / 2, screenX,
+                             std::max(screenX, screenX + screenW - layout.width));
+    const int y = std::clamp(centreY - layout.height / 2, screenY,
+                             std::max(screenY, screenY + screenH - layout.height));
 
     TErrorBoxWindow box(x, y, layout.width, layout.height, caption, ClipboardText(caption, text));
     box.color(ToNative(clBtnFace));
     new TStopIcon(kMargin, kMargin);
-    new TMessageText(layout.textX, layout.textY, layout.textWidth, layout.textHeight, text, layout.wrapWidth);
+    new TMessageText(layout.textX, layout.textY, layout.textWidth, layout.textHeight, text,
+                     layout.wrapWidth);
     auto* ok = new TDefaultButton(layout.buttonX, layout.buttonY, kButtonWidth, kButtonHeight);
     ok->callback([](Fl_Widget* button, void*) { button->window()->hide(); });
     box.end();
@@ -180,6 +189,12 @@ void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8) {
     // FLTK makes a new modal window transient for the first window in its list.
     if (owner) Fl::first_window(owner);
     box.show();
+    // A title bar with the system menu and the close button only.
+    SetMotifHints(box, {.border = true,
+                        .systemMenu = true,
+                        .minimize = false,
+                        .maximize = false,
+                        .resize = false});
     ok->take_focus();
     while (box.shown()) Fl::wait();
 }

@@ -35,11 +35,14 @@ TColour Mix(TColour a, TColour b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-double Distance(TPoint a, TPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double Distance(TPoint a, TPoint b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 double DistanceToSegment(TPoint p, TPoint a, TPoint b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
-    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    const double t =
+        std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
     return Distance(p, {a.x + t * dx, a.y + t * dy});
 }
 
@@ -57,7 +60,8 @@ TColour ColourAt(TPoint p, TColour background) {
     const double fromCentre = Distance(p, kCentre);
     if (fromCentre > kRadius) {
         const TPoint shadowCentre{kCentre.x + kShadowOffset.x, kCentre.y + kShadowOffset.y};
-        return Distance(p, shadowCentre) <= kRadius ? Mix(background, {0, 0, 0}, kShadowDarkness) : background;
+        return Distance(p, shadowCentre) <= kRadius ? Mix(background, {0, 0, 0}, kShadowDarkness)
+                                                    : background;
     }
     if (fromCentre > kRadius - kEdge) return kRim;
     if (OnCross(p)) return kWhite;
@@ -77,7 +81,8 @@ std::vector<unsigned char> StopIconPixels(TStopIconColour background) {
             TColour sum{0, 0, 0};
             for (int sy = 0; sy < kSamplesPerAxis; ++sy) {
                 for (int sx = 0; sx < kSamplesPerAxis; ++sx) {
-                    const TPoint p{x + (sx + 0.5) / kSamplesPerAxis, y + (sy + 0.5) / kSamplesPerAxis};
+                    const TPoint p{x + (sx + 0.5) / kSamplesPerAxis,
+                                   y + (sy + 0.5) / kSamplesPerAxis};
                     const TColour c = ColourAt(p, base);
                     sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
                 }

@@ -17,13 +17,13 @@ std::vector<unsigned char> StopIconPixels(TStopIconColour background);
 
 // Shows the icon at its own size over the colour of the window it sits in.
 class TStopIcon : public Fl_Widget {
-public:
+  public:
     TStopIcon(int x, int y);
 
-protected:
+  protected:
     void draw() override;
 
-private:
+  private:
     std::vector<unsigned char> pixels_;
     Fl_Color pixelsBackground_ = FL_BLACK;
 };

@@ -4,13 +4,13 @@
 //
 //     error_box_demo CAPTION TEXT
 
-#include "error_box.h"
-
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 
 #include <cstdio>
+
+#include "error_box.h"
 
 namespace {
 
@@ -21,17 +21,17 @@ void Say(const char* line) {
 
 // Knows when the X server has shown it and it has painted itself.
 class TMainWindow : public Fl_Window {
-public:
+  public:
     using Fl_Window::Fl_Window;
     bool Painted() const { return painted_; }
 
-protected:
+  protected:
     void draw() override {
         Fl_Window::draw();
         painted_ = true;
     }
 
-private:
+  private:
     bool painted_ = false;
 };
 

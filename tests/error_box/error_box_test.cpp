@@ -1,16 +1,14 @@
 // The error box as a person meets it: shown by a driver program over its main window on
 // Xvfb with openbox, looked at through screenshots, worked with real keys and clicks.
 
-#include "xharness/xharness.h"
-
 #include <gtest/gtest.h>
-
-#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "xharness/xharness.h"
 
 namespace {
 
@@ -21,9 +19,15 @@ const std::string kText = "'.' is not a valid integer value.";
 const std::string kMainTitle = "error box demo";
 constexpr Rgb kFace{192, 192, 192};
 
-bool IsRed(Rgb c) { return c.r >= 170 && c.g <= 70 && c.b <= 70; }
-bool IsWhite(Rgb c) { return c.r >= 240 && c.g >= 240 && c.b >= 240; }
-bool IsDark(Rgb c) { return c.r <= 90 && c.g <= 90 && c.b <= 90; }
+bool IsRed(Rgb c) {
+    return c.r >= 170 && c.g <= 70 && c.b <= 70;
+}
+bool IsWhite(Rgb c) {
+    return c.r >= 240 && c.g >= 240 && c.b >= 240;
+}
+bool IsDark(Rgb c) {
+    return c.r <= 90 && c.g <= 90 && c.b <= 90;
+}
 
 // The smallest rectangle holding every pixel of `area` that `test` accepts.
 std::optional<Rect> BoundsOf(const Image& image, Rect area, const std::function<bool(Rgb)>& test) {
@@ -40,14 +44,16 @@ std::optional<Rect> BoundsOf(const Image& image, Rect area, const std::function<
 }
 
 class ErrorBoxTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+  protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open(kCaption, kText)); }
+
+    void Open(const std::string& caption, const std::string& text) {
         LaunchOptions options;
         options.capture_output = true;
-        demo_.emplace(server_.launch({ERROR_BOX_DEMO, kCaption, kText}, options));
+        demo_.emplace(server_.launch({ERROR_BOX_DEMO, caption, text}, options));
         // Generous waits: the suite runs many X servers side by side.
         main_ = wait_for_window(d_, kMainTitle, 30s);
-        box_ = wait_for_window(d_, kCaption, 30s);
+        box_ = wait_for_window(d_, caption, 30s);
         ASSERT_TRUE(main_) << demo_->output();
         ASSERT_TRUE(box_) << demo_->output();
         ASSERT_TRUE(wait_until_painted(d_, *box_));
@@ -55,7 +61,9 @@ protected:
         mainArea_ = *client_rect(d_, *main_);
     }
 
-    bool Said(const std::string& line) const { return demo_->output().find(line + "\n") != std::string::npos; }
+    bool Said(const std::string& line) const {
+        return demo_->output().find(line + "\n") != std::string::npos;
+    }
 
     Image BoxImage() const { return capture(d_, boxArea_); }
 
@@ -63,8 +71,9 @@ protected:
     std::optional<Rect> OkButton() const {
         const Image image = BoxImage();
         const int top = image.height() - 40;
-        return BoundsOf(image, {0, top, image.width(), image.height() - top},
-                        [](Rgb c) { return c == Rgb{0, 0, 0}; });
+        return BoundsOf(image, {0, top, image.width(), image.height() - top}, [](Rgb c) {
+            return c == Rgb{0, 0, 0};
+        });
     }
 
     // After the box has gone, the main window takes clicks again, and its button ends the driver.
@@ -81,7 +90,7 @@ protected:
     XServer server_;
     Display* d_ = server_.display();
     std::optional<Process> demo_;
-    std::optional<Window> main_, box_;
+    std::optional<WindowId> main_, box_;
     Rect boxArea_, mainArea_;
 };
 
@@ -105,12 +114,14 @@ TEST_F(ErrorBoxTest, ShowsTheStopIconTheTextAndACentredOkButtonOnButtonFace) {
     // Dark text to the right of the icon, above the button.
     const auto ok = OkButton();
     ASSERT_TRUE(ok);
-    const auto text = BoundsOf(image, {disc->x + disc->width + 4, 0, image.width() - disc->x - disc->width - 4, ok->y},
-                               IsDark);
+    const auto text = BoundsOf(
+        image, {disc->x + disc->width + 4, 0, image.width() - disc->x - disc->width - 4, ok->y},
+        IsDark);
     ASSERT_TRUE(text);
     EXPECT_GT(text->width, 100) << "one line of text, not a speck";
     EXPECT_LT(text->height, 20) << "a short message stays on one line";
-    EXPECT_NEAR(text->y + text->height / 2, cy, 4) << "one line stands beside the middle of the icon";
+    EXPECT_NEAR(text->y + text->height / 2, cy, 4)
+        << "one line stands beside the middle of the icon";
 
     // The default button, 75 x 23, centred at the bottom.
     EXPECT_EQ(ok->width, 75);
@@ -126,7 +137,8 @@ TEST_F(ErrorBoxTest, ShowsTheStopIconTheTextAndACentredOkButtonOnButtonFace) {
 }
 
 TEST_F(ErrorBoxTest, IsAModalBoxOwnedByAndCentredOnTheMainWindow) {
-    EXPECT_EQ(cardinal_property(d_, *box_, "WM_TRANSIENT_FOR"), (std::vector<unsigned long>{*main_}));
+    EXPECT_EQ(cardinal_property(d_, *box_, "WM_TRANSIENT_FOR"),
+              (std::vector<unsigned long>{*main_}));
     const auto state = atom_property(d_, *box_, "_NET_WM_STATE");
     ASSERT_TRUE(state);
     EXPECT_NE(std::find(state->begin(), state->end(), "_NET_WM_STATE_MODAL"), state->end());
@@ -135,20 +147,62 @@ TEST_F(ErrorBoxTest, IsAModalBoxOwnedByAndCentredOnTheMainWindow) {
     const auto hints = size_hints(d_, *box_);
     ASSERT_TRUE(hints);
     EXPECT_EQ(hints->min_size, hints->max_size) << "the box cannot be resized";
+    const auto actions = atom_property(d_, *box_, "_NET_WM_ALLOWED_ACTIONS");
+    ASSERT_TRUE(actions);
+    for (const char* action : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                               "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
+        EXPECT_EQ(std::find(actions->begin(), actions->end(), action), actions->end()) << action;
+    }
+    EXPECT_NE(std::find(actions->begin(), actions->end(), "_NET_WM_ACTION_CLOSE"), actions->end());
 }
 
-TEST_F(ErrorBoxTest, CtrlCCopiesCaptionAndTextInTheMessageBoxForm) {
-    ASSERT_TRUE(key(d_, "ctrl+c"));
-    ASSERT_TRUE(wait_until([&] { return read_clipboard(d_, 1s).has_value(); }));
-    EXPECT_EQ(read_clipboard(d_),
-              "---------------------------\n"
-              "Kelmarus\n"
-              "---------------------------\n"
-              "'.' is not a valid integer value.\n"
-              "---------------------------\n"
-              "OK\n"
-              "---------------------------\n");
-    EXPECT_TRUE(is_viewable(d_, *box_)) << "copying leaves the box open";
+// Opens the box itself, with the caption and text of each case.
+class ErrorBoxOf : public ErrorBoxTest {
+  protected:
+    void SetUp() override {}
+};
+
+TEST_F(ErrorBoxOf, CtrlCCopiesCaptionAndTextInTheMessageBoxForm) {
+    const struct {
+        std::string caption, text;
+    } cases[] = {
+        {kCaption, kText},
+        {"Келмарус", "Ошибка: «1» — не число"},
+        {"A & B", "50% @home &x @@ \\"},  // no toolkit markup in either
+        {kCaption, ""},                   // an empty message is shown empty
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_NO_FATAL_FAILURE(Open(c.caption, c.text));
+        ASSERT_TRUE(key(d_, "ctrl+c"));
+        ASSERT_TRUE(wait_until([&] { return read_clipboard(d_, 1s).has_value(); }));
+        const std::string rule = "---------------------------\n";
+        EXPECT_EQ(read_clipboard(d_),
+                  rule + c.caption + "\n" + rule + c.text + "\n" + rule + "OK\n" + rule);
+        EXPECT_TRUE(is_viewable(d_, *box_)) << "copying leaves the box open";
+        ASSERT_TRUE(key(d_, "Return"));
+        ExpectBoxClosedAndMainWindowWorking();
+    }
+}
+
+TEST_F(ErrorBoxOf, ALongTextWrapsInABoxOfAtMostFiveEighthsOfTheScreenWidth) {
+    std::string text;
+    for (int i = 0; i < 12; ++i) text += "The quick brown fox jumps over the lazy dog. ";
+    ASSERT_NO_FATAL_FAILURE(Open(kCaption, text));
+    const int screenWidth = capture_screen(d_).width();
+    EXPECT_LE(boxArea_.width, screenWidth * 5 / 8);
+    EXPECT_GT(boxArea_.width, screenWidth / 2) << "lines as long as the limit allows";
+
+    const Image image = BoxImage();
+    image.save_png("error_box_long.png");
+    const auto ok = OkButton();
+    ASSERT_TRUE(ok);
+    const auto lines = BoundsOf(image, {50, 0, image.width() - 50, ok->y}, IsDark);
+    ASSERT_TRUE(lines);
+    EXPECT_GE(lines->height, 3 * 13) << "several lines";
+    EXPECT_LE(lines->x + lines->width, image.width() - 10) << "the text keeps a right margin";
+    EXPECT_GT(ok->y, lines->y + lines->height);
+    EXPECT_NEAR(ok->x + ok->width / 2, image.width() / 2, 1);
     ASSERT_TRUE(key(d_, "Return"));
     ExpectBoxClosedAndMainWindowWorking();
 }
@@ -184,7 +238,8 @@ TEST_P(ErrorBoxClosing, ClosesTheBoxAndGivesTheMainWindowBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ErrorBoxClosing,
-                         ::testing::Values("Return", "KP_Enter", "space", "Escape", "close button", "OK"),
+                         ::testing::Values("Return", "KP_Enter", "space", "Escape", "close button",
+                                           "OK"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), ' ', '_');

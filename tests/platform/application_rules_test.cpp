@@ -1,14 +1,14 @@
 // The start-up rules of the application: its title, the text of an error report and
 // the window state for a show command.
 
-#include "application_title.h"
-#include "exception_report.h"
-#include "show_command.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
+
+#include "application_title.h"
+#include "exception_report.h"
+#include "show_command.h"
 
 namespace {
 
@@ -20,26 +20,32 @@ struct TitleCase {
 TEST(TitleFromExePath, TakesTheFileNameUpToItsFirstFullStopInLowerCaseAfterTheFirstCharacter) {
     const TitleCase cases[] = {
         {"MyProg.Exe", "Myprog"},
-        {"/usr/bin/kelmarus", "kelmarus"},            // the first character stays as it is
+        {"/usr/bin/kelmarus", "kelmarus"},  // the first character stays as it is
         {"/opt/KELMARUS", "Kelmarus"},
         {"C:\\Program Files\\KELMARUS.EXE", "Kelmarus"},
-        {"/home/a\\b/Mixed.Name.tar.gz", "Mixed"},   // the last separator of either kind
-        {"C:\\dir.with.dots\\Prog", "Prog"},         // full stops before the name do not count
+        {"/home/a\\b/Mixed.Name.tar.gz", "Mixed"},  // the last separator of either kind
+        {"C:\\dir.with.dots\\Prog", "Prog"},        // full stops before the name do not count
         {"Kelmarus.", "Kelmarus"},
         {"", ""},
         {"/usr/bin/", ""},
         {".hidden", ""},
         {"/", ""},
         {"x", "x"},
-        {"/tmp/КЕЛМАРУС.bin", "Келмарус"},           // two-byte characters, lowered whole
+        {"/tmp/КЕЛМАРУС.bin", "Келмарус"},  // two-byte characters, lowered whole
         {"/tmp/кЕЛМАРУС", "келмарус"},
         {"ÄÖÜ", "Äöü"},
-        {"Σ\u0130Ω", "Σiω"},                         // a lower case of another length in UTF-8
-        {"ABC\xff\xfe" "DEF", "Abc\xff\xfe" "def"},  // invalid bytes kept as they are
-        {"\xd0" "ABC", "\xd0" "abc"},                // a lead byte without its continuation
-        {"AB\xd0", "Ab\xd0"},                        // a character cut off at the end
+        {"Σ\u0130Ω", "Σiω"},  // a lower case of another length in UTF-8
+        {"ABC\xff\xfe"
+         "DEF",
+         "Abc\xff\xfe"
+         "def"},  // invalid bytes kept as they are
+        {"\xd0"
+         "ABC",
+         "\xd0"
+         "abc"},               // a lead byte without its continuation
+        {"AB\xd0", "Ab\xd0"},  // a character cut off at the end
         {"A\xe2\x82", "A\xe2\x82"},
-        {"😀ABC", "😀abc"},                           // a four-byte first character
+        {"😀ABC", "😀abc"},  // a four-byte first character
         {std::string("AB\0CD", 5), std::string("Ab\0cd", 5)},
     };
     for (const auto& c : cases) {
@@ -68,11 +74,11 @@ TEST(ExceptionReportText, AppendsAFullStopOnlyAfterACharacterThatSortsAfterIt) {
         {"Bracket)", "Bracket)"},
         {"Careful!", "Careful!"},
         {"Trailing ", "Trailing "},
-        {"Comma,", "Comma,"},          // 0x2C
-        {"Dash-", "Dash-"},            // 0x2D
-        {"Slash/", "Slash/."},         // 0x2F, the first code after the full stop
+        {"Comma,", "Comma,"},   // 0x2C
+        {"Dash-", "Dash-"},     // 0x2D
+        {"Slash/", "Slash/."},  // 0x2F, the first code after the full stop
         {"Zero0", "Zero0."},
-        {"Quote'", "Quote'"},          // 0x27
+        {"Quote'", "Quote'"},                                       // 0x27
         {"\xcf\xf0\xe8\xe2\xe5\xf2", "\xcf\xf0\xe8\xe2\xe5\xf2."},  // Windows-1251 letters
         {"\x98", "\x98."},
         {"Tilde~", "Tilde~."},
@@ -91,14 +97,13 @@ TEST(WindowStateForShowCommand, MaximizesForThreeMinimizesForSevenAndIsNormalOth
         int command;
         TWindowState state;
     } cases[] = {
-        {3, TWindowState::wsMaximized},
-        {7, TWindowState::wsMinimized},
-        {0, TWindowState::wsNormal},  {1, TWindowState::wsNormal},
-        {2, TWindowState::wsNormal},  {4, TWindowState::wsNormal},
-        {5, TWindowState::wsNormal},  {6, TWindowState::wsNormal},
-        {8, TWindowState::wsNormal},  {9, TWindowState::wsNormal},
-        {10, TWindowState::wsNormal}, {11, TWindowState::wsNormal},
-        {-1, TWindowState::wsNormal}, {259, TWindowState::wsNormal},
+        {3, TWindowState::wsMaximized}, {7, TWindowState::wsMinimized},
+        {0, TWindowState::wsNormal},    {1, TWindowState::wsNormal},
+        {2, TWindowState::wsNormal},    {4, TWindowState::wsNormal},
+        {5, TWindowState::wsNormal},    {6, TWindowState::wsNormal},
+        {8, TWindowState::wsNormal},    {9, TWindowState::wsNormal},
+        {10, TWindowState::wsNormal},   {11, TWindowState::wsNormal},
+        {-1, TWindowState::wsNormal},   {259, TWindowState::wsNormal},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WindowStateForShowCommand(c.command), c.state) << "show command " << c.command;
