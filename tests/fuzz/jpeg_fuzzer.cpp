@@ -1,6 +1,7 @@
 // The JPEG picture on arbitrary bytes: reading the header and decoding for a true-colour
-// and for an 8-bit display give a picture of the header's size, or EInvalidGraphic (EJPEG
-// for the library's fatal errors). Anything else, a crash or a leak is a finding.
+// and for an 8-bit display give a well-formed picture of the header's size, or
+// EInvalidGraphic (EJPEG for the library's fatal errors). Anything else, a crash, a hang
+// or a leak is a finding.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,13 +17,30 @@ namespace {
 // read but not decoded.
 constexpr long long kMaxDecodedPixels = 1 << 20;
 
-void RequireSize(const TBitmap& bitmap, const TJPEGImage& image, bool indexed)
+[[noreturn]] void Finding(const char* what, const TBitmap& bitmap, const TJPEGImage& image)
 {
-    if (bitmap.Width() == image.Width() && bitmap.Height() == image.Height() && bitmap.Indexed() == indexed)
-        return;
-    std::fprintf(stderr, "decoded %d x %d (indexed %d) from a header of %d x %d (indexed expected %d)\n",
-                 bitmap.Width(), bitmap.Height(), bitmap.Indexed(), image.Width(), image.Height(), indexed);
+    std::fprintf(stderr, "%s: decoded %d x %d (indexed %d, %zu colours) from a header of %d x %d\n", what,
+                 bitmap.Width(), bitmap.Height(), bitmap.Indexed(), bitmap.Palette().size(), image.Width(),
+                 image.Height());
     std::abort();
+}
+
+// The picture has the header's size and the kind the display asked for; every index of
+// a quantised picture names a colour of its palette.
+void Check(const TBitmap& bitmap, const TJPEGImage& image, bool quantized)
+{
+    if (bitmap.Width() != image.Width() || bitmap.Height() != image.Height())
+        Finding("size differs from the header", bitmap, image);
+    if (bitmap.Indexed() != quantized)
+        Finding("wrong kind of picture", bitmap, image);
+    if (!quantized)
+        return;
+    if (bitmap.Palette().empty() || bitmap.Palette().size() > 236)
+        Finding("palette size out of range", bitmap, image);
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (bitmap.Index(x, y) >= bitmap.Palette().size())
+                Finding("an index beyond the palette", bitmap, image);
 }
 
 } // namespace
@@ -39,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return -1;  // keeps it out of the corpus
     for (const int bitsPerPixel : {24, 8}) {
         try {
-            RequireSize(image.Bitmap(bitsPerPixel), image, bitsPerPixel <= 8);
+            Check(image.Bitmap(bitsPerPixel), image, bitsPerPixel <= 8);
         } catch (const EInvalidGraphic&) {
         }
     }
