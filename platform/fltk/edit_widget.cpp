@@ -11,8 +11,28 @@
 #include "guard.h"
 #include "native_text.h"
 
+namespace {
+
+void DrawSunkenBox(int x, int y, int w, int h, Fl_Color background) {
+    DrawSunkenEdge(x, y, w, h);
+    fl_color(background);
+    fl_rectf(x + 2, y + 2, w - 4, h - 4);
+}
+
+// FLTK draws the box itself, also when it erases an empty field that lost the focus.
+Fl_Boxtype SunkenBox() {
+    static const auto type = [] {
+        const auto box = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + 10);
+        Fl::set_boxtype(box, DrawSunkenBox, 2, 2, 4, 4);
+        return box;
+    }();
+    return type;
+}
+
+}  // namespace
+
 EditWidget::EditWidget(TEdit& edit, FormPeer& parent) : Fl_Input(0, 0, 0, 0), edit_(edit) {
-    box(FL_DOWN_BOX);  // two pixels each side, as the sunken edge drawn below
+    box(SunkenBox());
     maximum_size(INT_MAX);
     readonly(edit.ReadOnly());
     selection_color(ToNative(clHighlight));
@@ -103,14 +123,4 @@ int EditWidget::handle(int event) {
         default:
             return Fl_Input::handle(event);
     }
-}
-
-void EditWidget::draw() {
-    if (damage() & FL_DAMAGE_ALL) {
-        DrawSunkenEdge(x(), y(), w(), h());
-        fl_color(color());
-        fl_rectf(x() + 2, y() + 2, w() - 4, h() - 4);
-    }
-    drawtext(x() + Fl::box_dx(box()), y() + Fl::box_dy(box()), w() - Fl::box_dw(box()),
-             h() - Fl::box_dh(box()));
 }

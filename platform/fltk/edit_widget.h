@@ -20,7 +20,6 @@ public:
     bool Focused() const override;
 
     int handle(int event) override;
-    void draw() override;
 
 private:
     int HandleKey();

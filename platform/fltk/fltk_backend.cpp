@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "display.h"
 #include "backend.h"
 #include "bitbtn_widget.h"
 #include "edit_widget.h"
@@ -22,7 +23,7 @@ namespace {
 class FltkBackend : public Backend {
 public:
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override {
-        fl_open_display();
+        OpenDisplay();
         return std::make_unique<FormWindow>(form);
     }
     std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, FormPeer& parent) override {
@@ -42,12 +43,12 @@ public:
     }
 
     TSize TextExtent(const TFont& font, std::string_view text) override {
-        fl_open_display();
+        OpenDisplay();
         SelectFont(font);
         return {static_cast<int>(fl_width(ToNative(text).c_str())), fl_height()};
     }
     int DisplayBitsPerPixel() override {
-        fl_open_display();
+        OpenDisplay();
         return fl_visual->depth;
     }
     std::string ExecutablePath() override {

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "display.h"
 #include "graphics.h"
 
 namespace {
@@ -29,7 +30,7 @@ unsigned long NearestCell(const XColor& wanted) {
 }  // namespace
 
 PaletteImage::PaletteImage(const TBitmap& bitmap) : width_(bitmap.Width()), height_(bitmap.Height()) {
-    fl_open_display();
+    OpenDisplay();
     std::vector<unsigned long> cellOf;
     for (const auto& entry : bitmap.Palette()) {
         XColor color{};

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "display.h"
 #include "graphics.h"
 
 namespace {
@@ -53,7 +54,7 @@ constexpr long MwmDecorBorder = 2, MwmDecorResizeH = 4, MwmDecorTitle = 8, MwmDe
 }  // namespace
 
 FrameExtents RequestFrameExtents(bool decorated) {
-    fl_open_display();
+    OpenDisplay();
     const Atom extentsAtom = AtomNamed("_NET_FRAME_EXTENTS");
     if (!WindowManagerSupports(AtomNamed("_NET_REQUEST_FRAME_EXTENTS"))) return {};
     const Window probe = XCreateSimpleWindow(fl_display, RootWindow(fl_display, fl_screen), 0, 0, 1, 1,

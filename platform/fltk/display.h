@@ -1,0 +1,4 @@
+#pragma once
+// The connection to the X server, opened once for every window and measurement.
+
+void OpenDisplay();

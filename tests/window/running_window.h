@@ -1,0 +1,49 @@
+#pragma once
+// The program on an X server of the test's own, with its main window found, painted and
+// focused, and the places of its controls in the client area as stored.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "xharness/xharness.h"
+
+using namespace xharness;
+
+// Client-area rectangles of the controls at the design text height.
+inline const std::map<std::string, Rect> controlRects = {
+    {"Edit1", {16, 56, 153, 21}},    {"Edit2", {184, 56, 161, 21}},   {"Button1", {192, 112, 75, 25}},
+    {"Edit3", {360, 56, 273, 21}},   {"BitBtn1", {296, 112, 75, 25}}, {"BitBtn2", {400, 112, 75, 25}},
+};
+
+class RunningWindow {
+public:
+    explicit RunningWindow(ServerOptions options = {}, const std::string& exe = KELMARUS_EXE)
+        : server(options), app(server.launch({exe})), display(server.display()) {
+        const auto found = wait_for_window(display, app.pid());
+        if (!found || !wait_until_painted(display, *found) || !wait_for_focus(display, *found))
+            throw std::runtime_error("the main window did not come up");
+        window = *found;
+        client = *client_rect(display, window);
+    }
+
+    Image Client() const { return capture(display, client); }
+    // Root coordinates of a point of the client area.
+    void Click(int x, int y) const { click(display, client.x + x, client.y + y); }
+    void ClickControl(const std::string& name) const {
+        const auto& r = controlRects.at(name);
+        Click(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    // Waits until the client area shows what `check` wants.
+    template <class Check>
+    bool WaitFor(Check&& check) const {
+        return wait_until([&] { return check(Client()); }, 3s, 20ms);
+    }
+
+    XServer server;
+    Process app;
+    Display* display;
+    WindowId window = 0;
+    Rect client;
+};

@@ -1,0 +1,74 @@
+// The main window as the window manager sees it: place, size, frame, names and icon.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "running_window.h"
+
+namespace {
+
+bool Has(const std::vector<std::string>& items, const std::string& item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+TEST(WindowFrame, OuterCornerAtTheStoredPlaceAroundAFixedClientArea) {
+    RunningWindow w;
+    const auto frame = frame_rect(w.display, w.window);
+    const auto extents = frame_extents(w.display, w.window);
+    ASSERT_TRUE(frame && extents);
+    EXPECT_GT(extents->top, 0) << "openbox gives the window a title bar";
+    EXPECT_EQ(frame->x, 289);
+    EXPECT_EQ(frame->y, 308);
+    EXPECT_EQ(w.client, (Rect{289 + static_cast<int>(extents->left), 308 + static_cast<int>(extents->top), 636, 160}));
+
+    const auto hints = size_hints(w.display, w.window);
+    ASSERT_TRUE(hints);
+    EXPECT_EQ(hints->min_size, std::make_pair(636, 160));
+    EXPECT_EQ(hints->max_size, std::make_pair(636, 160));
+}
+
+TEST(WindowFrame, TitleBarOffersMinimizeAndCloseButNeitherMaximizeNorResize) {
+    RunningWindow w;
+    // _MOTIF_WM_HINTS: flags, functions, decorations.
+    const auto motif = cardinal_property(w.display, w.window, "_MOTIF_WM_HINTS");
+    ASSERT_TRUE(motif && motif->size() >= 3);
+    const unsigned long flags = (*motif)[0], functions = (*motif)[1], decorations = (*motif)[2];
+    EXPECT_EQ(flags & 3, 3u) << "both functions and decorations given";
+    EXPECT_EQ(functions & (2 | 16), 0u) << "no resize, no maximize";
+    EXPECT_EQ(functions & (4 | 8 | 32), 4u | 8u | 32u) << "move, minimize, close";
+    EXPECT_EQ(decorations & (4 | 64), 0u) << "no resize handles, no maximize button";
+    EXPECT_EQ(decorations & (8 | 16 | 32), 8u | 16u | 32u) << "title, menu, minimize button";
+
+    const auto actions = atom_property(w.display, w.window, "_NET_WM_ALLOWED_ACTIONS");
+    ASSERT_TRUE(actions);
+    EXPECT_TRUE(Has(*actions, "_NET_WM_ACTION_MINIMIZE"));
+    EXPECT_TRUE(Has(*actions, "_NET_WM_ACTION_CLOSE"));
+    for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        EXPECT_FALSE(Has(*actions, refused)) << refused;
+}
+
+TEST(WindowFrame, CaptionClassAndIcon) {
+    RunningWindow w;
+    EXPECT_EQ(string_property(w.display, w.window, "_NET_WM_NAME"), "КЕЛМАРУС");
+    EXPECT_EQ(property_type(w.display, w.window, "_NET_WM_NAME"), "UTF8_STRING");
+    EXPECT_EQ(string_list_property(w.display, w.window, "WM_CLASS"),
+              (std::vector<std::string>{"kelmarus", "Kelmarus"}));
+
+    // _NET_WM_ICON: width, height, then ARGB pixels: a red heart on a transparent ground.
+    const auto icon = cardinal_property(w.display, w.window, "_NET_WM_ICON");
+    ASSERT_TRUE(icon && icon->size() == 2 + 32 * 32);
+    EXPECT_EQ((*icon)[0], 32u);
+    EXPECT_EQ((*icon)[1], 32u);
+    int transparent = 0, red = 0;
+    for (std::size_t i = 2; i < icon->size(); ++i) {
+        const unsigned long argb = (*icon)[i];
+        if ((argb >> 24) == 0) ++transparent;
+        else if (((argb >> 16) & 0xFF) > 150 && ((argb >> 8) & 0xFF) < 80 && (argb & 0xFF) < 80) ++red;
+    }
+    EXPECT_EQ((*icon)[2] >> 24, 0u) << "the top-left corner is transparent";
+    EXPECT_GT(transparent, 100);
+    EXPECT_GT(red, 200);
+}
+
+}  // namespace
