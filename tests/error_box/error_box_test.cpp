@@ -57,6 +57,7 @@ class ErrorBoxTest : public ::testing::Test {
         ASSERT_TRUE(main_) << demo_->output();
         ASSERT_TRUE(box_) << demo_->output();
         ASSERT_TRUE(wait_until_painted(d_, *box_));
+        ASSERT_TRUE(wait_for_focus(d_, *box_));
         boxArea_ = *client_rect(d_, *box_);
         mainArea_ = *client_rect(d_, *main_);
     }
@@ -80,6 +81,7 @@ class ErrorBoxTest : public ::testing::Test {
     void ExpectBoxClosedAndMainWindowWorking() {
         EXPECT_TRUE(wait_until([&] { return Said("error box closed"); })) << demo_->output();
         EXPECT_TRUE(wait_until([&] { return !is_viewable(d_, *box_); }));
+        EXPECT_TRUE(wait_for_focus(d_, *main_)) << "the main window is active again";
         click(d_, mainArea_.x + 20, mainArea_.y + 20);
         EXPECT_TRUE(wait_until([&] { return Said("main window clicked"); })) << demo_->output();
         const auto status = demo_->wait_exit(5s);
@@ -154,6 +156,18 @@ TEST_F(ErrorBoxTest, IsAModalBoxOwnedByAndCentredOnTheMainWindow) {
         EXPECT_EQ(std::find(actions->begin(), actions->end(), action), actions->end()) << action;
     }
     EXPECT_NE(std::find(actions->begin(), actions->end(), "_NET_WM_ACTION_CLOSE"), actions->end());
+}
+
+TEST_F(ErrorBoxTest, LeavesTheKeyboardFocusToTheMainWindow) {
+    ASSERT_TRUE(key(d_, "Escape"));
+    EXPECT_TRUE(wait_until([&] { return Said("error box closed"); })) << demo_->output();
+    // Space presses the main window's button once its focus is no longer in the box.
+    ASSERT_TRUE(wait_for_focus(d_, *main_));
+    ASSERT_TRUE(key(d_, "space"));
+    EXPECT_TRUE(wait_until([&] { return Said("main window clicked"); })) << demo_->output();
+    const auto status = demo_->wait_exit(5s);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->exited_cleanly());
 }
 
 // Opens the box itself, with the caption and text of each case.
