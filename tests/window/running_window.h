@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
+#include "embedded_resources.h"
+#include "graphics.h"
 #include "xharness/xharness.h"
 
 using namespace xharness;
@@ -47,3 +50,26 @@ public:
     WindowId window = 0;
     Rect client;
 };
+
+inline Rgb ToRgb(TRGB c) { return {c.r, c.g, c.b}; }
+
+// A button glyph of the program's resources, its bottom-left colour transparent.
+inline TBitmap Glyph(const char* resource) {
+    TBitmap glyph;
+    glyph.LoadFromBytes(FindResource(resource));
+    glyph.SetTransparent(true);
+    return glyph;
+}
+
+// The offset inside `button` where every opaque glyph pixel matches the screen.
+inline std::optional<std::pair<int, int>> FindGlyph(const Image& button, const TBitmap& glyph) {
+    for (int oy = 0; oy + glyph.Height() <= button.height(); ++oy)
+        for (int ox = 0; ox + glyph.Width() <= button.width(); ++ox) {
+            bool match = true;
+            for (int y = 0; y < glyph.Height() && match; ++y)
+                for (int x = 0; x < glyph.Width() && match; ++x)
+                    match = !glyph.Opaque(x, y) || button.pixel(ox + x, oy + y) == ToRgb(glyph.Pixel(x, y));
+            if (match) return std::make_pair(ox, oy);
+        }
+    return std::nullopt;
+}

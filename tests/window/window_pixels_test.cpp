@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "embedded_resources.h"
-#include "graphics.h"
 #include "running_window.h"
 
 namespace {
@@ -17,8 +16,6 @@ TJPEGImage& Background() {
     }();
     return picture;
 }
-
-Rgb ToRgb(TRGB c) { return {c.r, c.g, c.b}; }
 
 // Rows of the client area that no control or label touches.
 const Rect topStrip{0, 0, 636, 20}, bottomStrip{0, 142, 636, 18};
@@ -92,26 +89,11 @@ TEST(WindowPixels, FieldsAreWhiteWithASunkenEdge) {
     }
 }
 
-// The offset inside the button where every opaque glyph pixel matches the screen.
-std::optional<std::pair<int, int>> FindGlyph(const Image& button, const TBitmap& glyph) {
-    for (int oy = 0; oy + glyph.Height() <= button.height(); ++oy)
-        for (int ox = 0; ox + glyph.Width() <= button.width(); ++ox) {
-            bool match = true;
-            for (int y = 0; y < glyph.Height() && match; ++y)
-                for (int x = 0; x < glyph.Width() && match; ++x)
-                    match = !glyph.Opaque(x, y) || button.pixel(ox + x, oy + y) == ToRgb(glyph.Pixel(x, y));
-            if (match) return std::make_pair(ox, oy);
-        }
-    return std::nullopt;
-}
-
 TEST(WindowPixels, GlyphsShowTheFaceWhereTheirBottomLeftColourIs) {
     RunningWindow w;
     const auto client = w.Client();
     for (const auto& [name, resource] : {std::pair{"BitBtn1", "glyph_clear.bmp"}, std::pair{"BitBtn2", "glyph_close.bmp"}}) {
-        TBitmap glyph;
-        glyph.LoadFromBytes(FindResource(resource));
-        glyph.SetTransparent(true);
+        const auto glyph = Glyph(resource);
         const auto& r = controlRects.at(name);
         const auto button = client.crop(r);
         const auto at = FindGlyph(button, glyph);
