@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: screenshot all deps build run test test-sanitize fuzz bench install package pictures clean
+.PHONY: screenshot all deps build run test test-sanitize fuzz bench bench-startup install package pictures clean
 
 all: build
 
@@ -49,6 +49,10 @@ screenshot: build
 
 bench: build
 	./$(BUILD)/bench/engine_bench
+
+# Start-up and answer time on Xvfb with openbox, beside the floor program (docs/PERFORMANCE.md).
+bench-startup: build
+	./$(BUILD)/bench/startup/startup_bench
 
 # make install PREFIX=/opt/kelmarus; DESTDIR=... stages the tree for another packager.
 install: build

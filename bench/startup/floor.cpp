@@ -1,0 +1,52 @@
+// The floor for the start-up benchmark: the least a program can do to show the main
+// window's picture. A bare FLTK window of the main window's client size, showing the
+// embedded background picture decoded by the same decoder and drawn with fl_draw_image,
+// and nothing else. Arguments: the client area's position on the screen.
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "embedded_resources.h"
+#include "graphics.h"
+
+namespace {
+
+class PictureWindow : public Fl_Window {
+public:
+    PictureWindow(int x, int y, const TBitmap& picture)
+        : Fl_Window(x, y, picture.Width(), picture.Height()), width_(picture.Width()),
+          height_(picture.Height()) {
+        rgb_.reserve(static_cast<std::size_t>(width_) * height_ * 3);
+        for (int py = 0; py < height_; ++py)
+            for (int px = 0; px < width_; ++px) {
+                const auto pixel = picture.Pixel(px, py);
+                rgb_.insert(rgb_.end(), {pixel.r, pixel.g, pixel.b});
+            }
+        end();
+    }
+
+    void draw() override { fl_draw_image(rgb_.data(), 0, 0, width_, height_, 3); }
+
+private:
+    int width_, height_;
+    std::vector<unsigned char> rgb_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s X Y\n", argv[0]);
+        return 2;
+    }
+    TJPEGImage jpeg;
+    jpeg.LoadFromBytes(FindResource("background.jpg"));
+    PictureWindow window(std::atoi(argv[1]), std::atoi(argv[2]), jpeg.Bitmap(24));
+    window.show();
+    return Fl::run();
+}

@@ -1,0 +1,112 @@
+// Start-up of the program beside the floor program, on one Xvfb with openbox: the time
+// from exec to the first painted frame (the picture's pixels on the screen) and the peak
+// resident memory after it, over interleaved runs (floor, program, floor, ...).
+// Usage: startup_bench [RUNS]   (20 by default)
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "screen_probe.h"
+#include "summary.h"
+
+using namespace xharness;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Time after the first frame for the rest of start-up, before the peak is read.
+constexpr auto settle = 500ms;
+
+struct Subject {
+    std::string name;
+    std::vector<std::string> argv;
+    std::vector<Image> picture;  // what the probe sees once the window is painted
+    std::vector<double> milliseconds, peakMiB;
+};
+
+// Rows near the top and the bottom of the picture, clear of the controls: once both show
+// the picture, the whole frame has been painted.
+std::vector<Rect> ProbedRows(const Rect& client) {
+    return {{client.x, client.y + 2, client.width, 1},
+            {client.x, client.y + client.height - 3, client.width, 1}};
+}
+
+// Runs the subject once until it has painted and keeps what the probe of `client` then
+// sees. The client area must be `client`; an empty `client` takes the subject's own.
+Rect Calibrate(const XServer& server, Rect client, Subject& subject) {
+    Process process = server.launch(subject.argv);
+    Display* display = server.display();
+    const auto window = wait_for_window(display, process.pid());
+    if (!window || !wait_until_painted(display, *window))
+        throw std::runtime_error(subject.name + ": no painted window");
+    const Rect own = *client_rect(display, *window);
+    if (client == Rect{}) client = own;
+    if (own != client)
+        throw std::runtime_error(subject.name + ": the client area is not where the program's is");
+    const ScreenProbe probe(display, ProbedRows(client));
+    subject.picture = probe.Look();
+    process.kill();
+    if (!probe.WaitForChange(subject.picture, 5s))
+        throw std::runtime_error(subject.name + ": the window stays on the screen");
+    return client;
+}
+
+void Measure(const XServer& server, const ScreenProbe& probe, Subject& subject) {
+    const auto start = ScreenProbe::Clock::now();
+    Process process = server.launch(subject.argv);
+    const auto painted = probe.WaitFor(subject.picture, 10s);
+    if (!painted) throw std::runtime_error(subject.name + ": the picture did not appear");
+    std::this_thread::sleep_for(settle);
+    const auto memory = process_memory(process.pid());
+    if (!memory) throw std::runtime_error(subject.name + ": ended by itself");
+    process.kill();
+    if (!probe.WaitForChange(subject.picture, 5s))
+        throw std::runtime_error(subject.name + ": the window stays on the screen");
+    std::this_thread::sleep_for(100ms);  // openbox forgets the window
+    subject.milliseconds.push_back(std::chrono::duration<double, std::milli>(*painted - start).count());
+    subject.peakMiB.push_back(memory->peak_rss_kib / 1024.0);
+}
+
+void Report(const Subject& floor, const Subject& program, int runs) {
+    const Summary floorTime = Summarize(floor.milliseconds), time = Summarize(program.milliseconds);
+    const Summary floorPeak = Summarize(floor.peakMiB), peak = Summarize(program.peakMiB);
+    const double timeRatio = time.median / floorTime.median, peakRatio = peak.median / floorPeak.median;
+    std::printf("%d interleaved runs each; median (min .. max)\n\n", runs);
+    std::printf("| | Floor | Program | Program / floor (medians) | Goal |\n|---|---|---|---|---|\n");
+    std::printf("| Exec to first frame, ms | %s | %s | %.2f | 1.25: %s |\n", Format(floorTime, 1).c_str(),
+                Format(time, 1).c_str(), timeRatio, timeRatio <= 1.25 ? "met" : "missed");
+    std::printf("| Peak resident memory (VmHWM), MiB | %s | %s | %.2f | 1.2: %s |\n",
+                Format(floorPeak, 2).c_str(), Format(peak, 2).c_str(), peakRatio,
+                peakRatio <= 1.2 ? "met" : "missed");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+    if (runs < 1) throw std::invalid_argument("RUNS must be a positive number");
+    XServer server;
+    Subject program{"program", {KELMARUS_EXE}, {}, {}, {}};
+    // The floor is put where the program's client area lands.
+    const Rect client = Calibrate(server, {}, program);
+    Subject floor{"floor", {STARTUP_FLOOR_EXE, std::to_string(client.x), std::to_string(client.y)},
+                  {}, {}, {}};
+    Calibrate(server, client, floor);
+    if (floor.picture != program.picture)
+        std::printf("note: the floor's picture differs from the program's in the probed rows\n");
+
+    const ScreenProbe probe(server.display(), ProbedRows(client));
+    for (int run = 0; run < runs; ++run) {
+        Measure(server, probe, floor);
+        Measure(server, probe, program);
+    }
+    Report(floor, program, runs);
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "startup_bench: %s\n", error.what());
+    return 1;
+}
