@@ -46,6 +46,7 @@ void FormWindow::BoundsChanged() {
 
 void FormWindow::Invalidate() {
     copy_label(ToNative(form_.Caption()).c_str());
+    if (shown()) SetLegacyNames(*this, label());
     color(ToNative(form_.Color()));
     redraw();
 }
@@ -57,6 +58,7 @@ void FormWindow::Show(TWindowState state) {
         position(form_.Left() + frame.left, form_.Top() + frame.top);
     }
     show();
+    SetLegacyNames(*this, label());
     ApplyBorder();
     if (state == TWindowState::wsMinimized) iconize();
     else if (state == TWindowState::wsMaximized) Maximize(*this);

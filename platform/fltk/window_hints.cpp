@@ -3,6 +3,7 @@
 #include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
+#include <X11/Xutil.h>
 #include <poll.h>
 
 #include <chrono>
@@ -136,6 +137,15 @@ void SetIcon(Fl_Window& window, TIcon* icon) {
         }
     const Fl_RGB_Image image(rgba.data(), w, h, 4);
     window.icon(&image);  // FLTK keeps a copy
+}
+
+void SetLegacyNames(Fl_Window& window, const char* utf8) {
+    char* list[] = {const_cast<char*>(utf8)};
+    XTextProperty text{};
+    if (Xutf8TextListToTextProperty(fl_display, list, 1, XStdICCTextStyle, &text) < Success) return;
+    XSetWMName(fl_display, fl_xid(&window), &text);
+    XSetWMIconName(fl_display, fl_xid(&window), &text);
+    XFree(text.value);
 }
 
 void Maximize(Fl_Window& window) {

@@ -21,5 +21,9 @@ void SetMotifHints(Fl_Window& window, const BorderHints& hints);
 // The icon for the title bar and the task bar (_NET_WM_ICON); before the window is shown.
 void SetIcon(Fl_Window& window, TIcon* icon);
 
+// WM_NAME and WM_ICON_NAME in the encoding their type names (FLTK writes UTF-8 bytes as
+// Latin-1 there); _NET_WM_NAME stays FLTK's. For the shown window.
+void SetLegacyNames(Fl_Window& window, const char* utf8);
+
 // Asks the window manager to maximize the shown window.
 void Maximize(Fl_Window& window);
