@@ -22,7 +22,8 @@ void DrawSunkenBox(int x, int y, int w, int h, Fl_Color background) {
 // FLTK draws the box itself, also when it erases an empty field that lost the focus.
 Fl_Boxtype SunkenBox() {
     static const auto type = [] {
-        const auto box = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + 10);
+        // The first free type: Fl_Boxtype's values end at 63, FL_FREE_BOXTYPE + 7.
+        const auto box = FL_FREE_BOXTYPE;
         Fl::set_boxtype(box, DrawSunkenBox, 2, 2, 4, 4);
         return box;
     }();
