@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "glyph_layout.h"
+#include "geometry.h"
 #include "show_command.h"
 
 struct TFont;

@@ -3,15 +3,7 @@
 // centred horizontally in the face; glyph and caption are each centred vertically; a
 // pressed button moves both one pixel right and down.
 
-struct TPoint {
-    int x = 0, y = 0;
-    bool operator==(const TPoint&) const = default;
-};
-
-struct TSize {
-    int width = 0, height = 0;
-    bool operator==(const TSize&) const = default;
-};
+#include "geometry.h"
 
 struct GlyphButtonLayout {
     TPoint glyph;    // top-left of the glyph, relative to the button

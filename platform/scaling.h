@@ -3,10 +3,7 @@
 // system: edges move by the ratio, sizes follow from the moved edges so that controls
 // that touched at design time still touch.
 
-struct TRect {
-    int left = 0, top = 0, width = 0, height = 0;
-    bool operator==(const TRect&) const = default;
-};
+#include "geometry.h"
 
 // value * numerator / denominator, rounded half away from zero.
 int MulDiv(int value, int numerator, int denominator);
