@@ -5,6 +5,7 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,8 +60,9 @@ Fl_Font FaceFor(const std::string& family, bool bold, bool italic) {
     if (const auto it = faces.find(key); it != faces.end()) return it->second;
     // FLTK's Xft names start with the style: ' ' plain, 'B' bold, 'I' italic, 'P' both.
     const char style = bold ? (italic ? 'P' : 'B') : (italic ? 'I' : ' ');
-    auto* name = new std::string(style + family);  // FLTK keeps the pointer for good
-    Fl::set_font(next, name->c_str());
+    // FLTK keeps the name's pointer for good; list nodes never move.
+    static std::list<std::string> names;
+    Fl::set_font(next, names.emplace_back(style + family).c_str());
     return faces[key] = next++;
 }
 
