@@ -158,8 +158,12 @@ private:
                 return;
             }
             if (word == "object" && scan.PeekIdent()) {
+                // Each level is a frame of this recursion: a limit keeps the stack safe.
+                if (depth_ == kMaxDepth) scan.Fail("objects nested too deeply");
                 auto child = Header(scan);
+                ++depth_;
                 ReadBody(child);
+                --depth_;
                 object.children.push_back(std::move(child));
                 continue;
             }
@@ -174,6 +178,8 @@ private:
     std::size_t pos_ = 0;
     std::string_view line_;
     int lineNumber_ = 0;
+    static constexpr int kMaxDepth = 32;  // objects inside the top-level one
+    int depth_ = 0;
 };
 
 }  // namespace
