@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bevel.h"
+#include "display.h"
 #include "fonts.h"
 #include "stop_icon.h"
 #include "window_hints.h"
@@ -154,6 +155,7 @@ TBoxLayout Layout(const std::string& caption, const std::string& text, int scree
 }  // namespace
 
 void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8) {
+    OpenDisplay();  // the box may be the first window of all
     const std::string caption(captionUtf8);
     const std::string text(textUtf8);
     Fl_Window* owner = MainWindow();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,10 @@ TColour Mix(TColour a, TColour b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
+TColour Shadow(TColour background) {
+    return Mix(background, {0, 0, 0}, kShadowDarkness);
+}
+
 double Distance(TPoint a, TPoint b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
@@ -60,8 +65,7 @@ TColour ColourAt(TPoint p, TColour background) {
     const double fromCentre = Distance(p, kCentre);
     if (fromCentre > kRadius) {
         const TPoint shadowCentre{kCentre.x + kShadowOffset.x, kCentre.y + kShadowOffset.y};
-        return Distance(p, shadowCentre) <= kRadius ? Mix(background, {0, 0, 0}, kShadowDarkness)
-                                                    : background;
+        return Distance(p, shadowCentre) <= kRadius ? Shadow(background) : background;
     }
     if (fromCentre > kRadius - kEdge) return kRim;
     if (OnCross(p)) return kWhite;
@@ -70,27 +74,40 @@ TColour ColourAt(TPoint p, TColour background) {
     return Mix(kRedLight, kRedDark, shade);
 }
 
+TColour ToColour(TRGB c) {
+    return {double(c.r), double(c.g), double(c.b)};
+}
+
+TRGB ToRgb(TColour c) {
+    const auto channel = [](double v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 255.0)));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b)};
+}
+
+// The average colour over the pixel's samples.
+TColour PixelColour(int x, int y, TColour background) {
+    TColour sum{0, 0, 0};
+    for (int sy = 0; sy < kSamplesPerAxis; ++sy) {
+        for (int sx = 0; sx < kSamplesPerAxis; ++sx) {
+            const TPoint p{x + (sx + 0.5) / kSamplesPerAxis, y + (sy + 0.5) / kSamplesPerAxis};
+            const TColour c = ColourAt(p, background);
+            sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+        }
+    }
+    constexpr double samples = kSamplesPerAxis * kSamplesPerAxis;
+    return {sum.r / samples, sum.g / samples, sum.b / samples};
+}
+
 }  // namespace
 
-std::vector<unsigned char> StopIconPixels(TStopIconColour background) {
-    const TColour base{double(background.r), double(background.g), double(background.b)};
+std::vector<unsigned char> StopIconPixels(TRGB background) {
     std::vector<unsigned char> pixels;
     pixels.reserve(kStopIconSize * kStopIconSize * 3);
     for (int y = 0; y < kStopIconSize; ++y) {
         for (int x = 0; x < kStopIconSize; ++x) {
-            TColour sum{0, 0, 0};
-            for (int sy = 0; sy < kSamplesPerAxis; ++sy) {
-                for (int sx = 0; sx < kSamplesPerAxis; ++sx) {
-                    const TPoint p{x + (sx + 0.5) / kSamplesPerAxis,
-                                   y + (sy + 0.5) / kSamplesPerAxis};
-                    const TColour c = ColourAt(p, base);
-                    sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
-                }
-            }
-            constexpr double samples = kSamplesPerAxis * kSamplesPerAxis;
-            for (double channel : {sum.r, sum.g, sum.b}) {
-                pixels.push_back(static_cast<unsigned char>(std::lround(channel / samples)));
-            }
+            const TRGB p = ToRgb(PixelColour(x, y, ToColour(background)));
+            pixels.insert(pixels.end(), {p.r, p.g, p.b});
         }
     }
     return pixels;
@@ -102,11 +119,11 @@ TStopIcon::TStopIcon(int x, int y) : Fl_Widget(x, y, kStopIconSize, kStopIconSiz
 
 void TStopIcon::draw() {
     const Fl_Color background = parent() ? parent()->color() : color();
-    if (pixels_.empty() || background != pixelsBackground_) {
-        TStopIconColour rgb;
+    if (pixels_.empty() || background != background_) {
+        TRGB rgb;
         Fl::get_color(background, rgb.r, rgb.g, rgb.b);
         pixels_ = StopIconPixels(rgb);
-        pixelsBackground_ = background;
+        background_ = background;
     }
     fl_draw_image(pixels_.data(), x(), y(), kStopIconSize, kStopIconSize, 3);
 }

@@ -6,14 +6,12 @@
 
 #include <vector>
 
-struct TStopIconColour {
-    unsigned char r = 0, g = 0, b = 0;
-};
+#include "graphics.h"
 
 inline constexpr int kStopIconSize = 32;
 
 // The icon's pixels as rows of RGB triples, anti-aliased over the given background.
-std::vector<unsigned char> StopIconPixels(TStopIconColour background);
+std::vector<unsigned char> StopIconPixels(TRGB background);
 
 // Shows the icon at its own size over the colour of the window it sits in.
 class TStopIcon : public Fl_Widget {
@@ -25,5 +23,5 @@ class TStopIcon : public Fl_Widget {
 
   private:
     std::vector<unsigned char> pixels_;
-    Fl_Color pixelsBackground_ = FL_BLACK;
+    Fl_Color background_ = FL_BLACK;  // the colour the pixels were made for
 };

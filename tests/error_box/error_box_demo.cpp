@@ -1,15 +1,20 @@
 // Test driver of the error box: a plain main window whose one big button reports a
 // click on stdout and ends the program; once the main window is up, the error box opens
-// over it with the caption and text given as arguments.
+// over it with the caption and text given as arguments. With --fill-colour-map, most
+// cells of the colour map are taken first, as the main window's picture takes them at
+// 8 bits per pixel.
 //
-//     error_box_demo CAPTION TEXT
+//     error_box_demo CAPTION TEXT [--fill-colour-map]
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
+#include <FL/x.H>
 
 #include <cstdio>
+#include <string_view>
 
+#include "display.h"
 #include "error_box.h"
 
 namespace {
@@ -17,6 +22,19 @@ namespace {
 void Say(const char* line) {
     std::puts(line);
     std::fflush(stdout);
+}
+
+// Takes colour cells of its own until 16 are left (or the map is full).
+void FillColourMap() {
+    const int keep = fl_visual->colormap_size - 16;
+    for (int i = 0, taken = 0; i < 4096 && taken < keep; ++i) {
+        XColor colour{};
+        colour.red = static_cast<unsigned short>((i * 37 % 256) * 257);
+        colour.green = static_cast<unsigned short>((i * 91 % 256) * 257);
+        colour.blue = static_cast<unsigned short>((i * 53 % 256) * 257);
+        colour.flags = DoRed | DoGreen | DoBlue;
+        if (XAllocColor(fl_display, fl_colormap, &colour)) ++taken;
+    }
 }
 
 // Knows when the X server has shown it and it has painted itself.
@@ -38,10 +56,13 @@ class TMainWindow : public Fl_Window {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s CAPTION TEXT\n", argv[0]);
+    const bool fill = argc == 4 && std::string_view(argv[3]) == "--fill-colour-map";
+    if (argc != 3 && !fill) {
+        std::fprintf(stderr, "usage: %s CAPTION TEXT [--fill-colour-map]\n", argv[0]);
         return 2;
     }
+    OpenDisplay();
+    if (fill) FillColourMap();
     TMainWindow main(100, 100, 400, 300, "error box demo");
     Fl_Button button(0, 0, 400, 300, "main window");
     button.callback([](Fl_Widget* b, void*) {

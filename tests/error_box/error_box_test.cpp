@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "xharness/xharness.h"
 
@@ -17,13 +20,15 @@ using namespace xharness;
 const std::string kCaption = "Kelmarus";
 const std::string kText = "'.' is not a valid integer value.";
 const std::string kMainTitle = "error box demo";
-constexpr Rgb kFace{192, 192, 192};
 
 bool IsRed(Rgb c) {
     return c.r >= 170 && c.g <= 70 && c.b <= 70;
 }
 bool IsWhite(Rgb c) {
     return c.r >= 240 && c.g >= 240 && c.b >= 240;
+}
+bool IsFace(Rgb c) {  // clBtnFace, (192, 192, 192)
+    return std::abs(c.r - 192) <= 2 && std::abs(c.g - 192) <= 2 && std::abs(c.b - 192) <= 2;
 }
 bool IsDark(Rgb c) {
     return c.r <= 90 && c.g <= 90 && c.b <= 90;
@@ -47,10 +52,18 @@ class ErrorBoxTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open(kCaption, kText)); }
 
-    void Open(const std::string& caption, const std::string& text) {
+    // Starts the driver, on an X server of the given depth for the first call.
+    void Open(const std::string& caption, const std::string& text, int depth = 24,
+              bool fillColourMap = false) {
+        if (!server_) {
+            server_ = std::make_unique<XServer>(ServerOptions{.depth = depth});
+            d_ = server_->display();
+        }
         LaunchOptions options;
         options.capture_output = true;
-        demo_.emplace(server_.launch({ERROR_BOX_DEMO, caption, text}, options));
+        std::vector<std::string> argv{ERROR_BOX_DEMO, caption, text};
+        if (fillColourMap) argv.push_back("--fill-colour-map");
+        demo_.emplace(server_->launch(argv, options));
         // Generous waits: the suite runs many X servers side by side.
         main_ = wait_for_window(d_, kMainTitle, 30s);
         box_ = wait_for_window(d_, caption, 30s);
@@ -89,16 +102,25 @@ class ErrorBoxTest : public ::testing::Test {
         EXPECT_TRUE(status->exited_cleanly());
     }
 
-    XServer server_;
-    Display* d_ = server_.display();
+    std::unique_ptr<XServer> server_;
+    Display* d_ = nullptr;
     std::optional<Process> demo_;
     std::optional<WindowId> main_, box_;
     Rect boxArea_, mainArea_;
 };
 
-TEST_F(ErrorBoxTest, ShowsTheStopIconTheTextAndACentredOkButtonOnButtonFace) {
+// At 8 bits per pixel the box is drawn from the colours left when the main window's
+// picture has taken most of the colour map.
+class ErrorBoxAtDepth : public ErrorBoxTest, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {}
+};
+
+TEST_P(ErrorBoxAtDepth, ShowsTheStopIconTheTextAndACentredOkButtonOnButtonFace) {
+    const int depth = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Open(kCaption, kText, depth, depth == 8));
     const Image image = BoxImage();
-    image.save_png("error_box.png");
+    image.save_png("error_box_" + std::to_string(depth) + ".png");
 
     // The icon at the left: a red disc of about 28 pixels with white in its middle.
     const Rect iconSide{0, 0, 60, std::min(60, image.height())};
@@ -134,9 +156,13 @@ TEST_F(ErrorBoxTest, ShowsTheStopIconTheTextAndACentredOkButtonOnButtonFace) {
     EXPECT_TRUE(BoundsOf(image, {ok->x + 10, ok->y + 5, ok->width - 20, ok->height - 10}, IsDark))
         << "the button's label";
 
-    EXPECT_EQ(image.pixel(image.width() - 3, 3), kFace);
-    EXPECT_EQ(image.pixel(3, image.height() - 3), kFace);
+    EXPECT_TRUE(IsFace(image.pixel(image.width() - 3, 3)));
+    EXPECT_TRUE(IsFace(image.pixel(3, image.height() - 3)));
+    ASSERT_TRUE(key(d_, "Return"));
+    ExpectBoxClosedAndMainWindowWorking();
 }
+
+INSTANTIATE_TEST_SUITE_P(BitsPerPixel, ErrorBoxAtDepth, ::testing::Values(24, 8));
 
 TEST_F(ErrorBoxTest, IsAModalBoxOwnedByAndCentredOnTheMainWindow) {
     EXPECT_EQ(cardinal_property(d_, *box_, "WM_TRANSIENT_FOR"),
