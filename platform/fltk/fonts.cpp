@@ -54,16 +54,16 @@ const std::string& ResolvedFamily(const std::string& requested) {
 }
 
 Fl_Font FaceFor(const std::string& family, bool bold, bool italic) {
-    static std::map<std::tuple<std::string, bool, bool>, Fl_Font> faces;
+    // FLTK keeps the name's pointer: the map's nodes hold the names for good.
+    static std::map<std::tuple<std::string, bool, bool>, std::pair<Fl_Font, std::string>> faces;
     static Fl_Font next = FL_FREE_FONT;
     const auto key = std::make_tuple(family, bold, italic);
-    if (const auto it = faces.find(key); it != faces.end()) return it->second;
+    if (const auto it = faces.find(key); it != faces.end()) return it->second.first;
     // FLTK's Xft names start with the style: ' ' plain, 'B' bold, 'I' italic, 'P' both.
     const char style = bold ? (italic ? 'P' : 'B') : (italic ? 'I' : ' ');
-    // FLTK keeps the name's pointer for good; list nodes never move.
-    static std::list<std::string> names;
-    Fl::set_font(next, names.emplace_back(style + family).c_str());
-    return faces[key] = next++;
+    auto& face = faces[key] = {next++, style + family};
+    Fl::set_font(face.first, face.second.c_str());
+    return face.first;
 }
 
 }  // namespace
