@@ -15,7 +15,7 @@ namespace {
 // A truncated stream decodes in full (the library pads it), so a forged header can make
 // one input take seconds; the decoder's own limit is far above this. Bigger pictures are
 // read but not decoded.
-constexpr long long kMaxDecodedPixels = 1 << 20;
+constexpr long long kMaxDecodedPixels = 1 << 16;
 
 [[noreturn]] void Finding(const char* what, const TBitmap& bitmap, const TJPEGImage& image)
 {
