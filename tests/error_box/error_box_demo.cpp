@@ -2,9 +2,10 @@
 // click on stdout and ends the program; once the main window is up, the error box opens
 // over it with the caption and text given as arguments. With --fill-colour-map, most
 // cells of the colour map are taken first, as the main window's picture takes them at
-// 8 bits per pixel.
+// 8 bits per pixel; with --alone the box is shown without a main window and the program
+// ends when it closes.
 //
-//     error_box_demo CAPTION TEXT [--fill-colour-map]
+//     error_box_demo CAPTION TEXT [--fill-colour-map] [--alone]
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -56,13 +57,25 @@ class TMainWindow : public Fl_Window {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool fill = argc == 4 && std::string_view(argv[3]) == "--fill-colour-map";
-    if (argc != 3 && !fill) {
-        std::fprintf(stderr, "usage: %s CAPTION TEXT [--fill-colour-map]\n", argv[0]);
+    bool fill = false, alone = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        fill = fill || option == "--fill-colour-map";
+        alone = alone || option == "--alone";
+    }
+    if (argc < 3 || argc - 3 != int(fill) + int(alone)) {
+        std::fprintf(stderr, "usage: %s CAPTION TEXT [--fill-colour-map] [--alone]\n", argv[0]);
         return 2;
     }
     OpenDisplay();
     if (fill) FillColourMap();
+    if (alone) {
+        Say("error box shown");
+        ShowErrorBox(argv[1], argv[2]);
+        Say("error box closed");
+        return 0;
+    }
+
     TMainWindow main(100, 100, 400, 300, "error box demo");
     Fl_Button button(0, 0, 400, 300, "main window");
     button.callback([](Fl_Widget* b, void*) {

@@ -196,6 +196,28 @@ TEST_F(ErrorBoxTest, LeavesTheKeyboardFocusToTheMainWindow) {
     EXPECT_TRUE(status->exited_cleanly());
 }
 
+// Reported before any window is up (a picture that fails to load at start-up).
+TEST(ErrorBoxAlone, StandsInTheMiddleOfTheScreenWithoutAMainWindow) {
+    XServer server;
+    Display* d = server.display();
+    LaunchOptions options;
+    options.capture_output = true;
+    Process demo = server.launch({ERROR_BOX_DEMO, kCaption, kText, "--alone"}, options);
+    const auto box = wait_for_window(d, kCaption, 30s);
+    ASSERT_TRUE(box) << demo.output();
+    ASSERT_TRUE(wait_until_painted(d, *box) && wait_for_focus(d, *box));
+    EXPECT_FALSE(cardinal_property(d, *box, "WM_TRANSIENT_FOR")) << "no window to stand for";
+    const Rect area = *client_rect(d, *box);
+    const Image screen = capture_screen(d);
+    EXPECT_NEAR(area.x + area.width / 2, screen.width() / 2, 2);
+    EXPECT_NEAR(area.y + area.height / 2, screen.height() / 2, 2);
+    ASSERT_TRUE(key(d, "Return"));
+    const auto status = demo.wait_exit(5s);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->exited_cleanly());
+    EXPECT_NE(demo.output().find("error box closed\n"), std::string::npos);
+}
+
 // Opens the box itself, with the caption and text of each case.
 class ErrorBoxOf : public ErrorBoxTest {
   protected:
