@@ -22,8 +22,9 @@ inline const std::map<std::string, Rect> controlRects = {
 
 class RunningWindow {
 public:
-    explicit RunningWindow(ServerOptions options = {}, const std::string& exe = KELMARUS_EXE)
-        : server(options), app(server.launch({exe})), display(server.display()) {
+    explicit RunningWindow(ServerOptions options = {}, const std::string& exe = KELMARUS_EXE,
+                           const LaunchOptions& launch = {})
+        : server(options), app(server.launch({exe}, launch)), display(server.display()) {
         const auto found = wait_for_window(display, app.pid());
         if (!found || !wait_until_painted(display, *found) || !wait_for_focus(display, *found))
             throw std::runtime_error("the main window did not come up");

@@ -101,8 +101,9 @@ TEST(WindowKeyboard, FieldsHoldWhatWindows1251CanAndQuestionMarksForTheRest) {
     }
     // Pasted text the same way, into the middle of Edit1's text: "Ёё№ абв" -> "Ёё№ [paste]абв".
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(key(w.display, "shift+Tab"));
-    ASSERT_TRUE(key(w.display, "End"));
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(key(w.display, "Left"));
+    // Up and Down move the caret as Left and Right do.
+    ASSERT_TRUE(key(w.display, "End") && key(w.display, "Up") && key(w.display, "Up") && key(w.display, "Down"));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(key(w.display, "Left"));
     ClipboardOwner owner(w.display, "Я✓");
     ASSERT_TRUE(key(w.display, "ctrl+v"));
     ASSERT_TRUE(type_text(w.display, "!"));  // the caret stands after the pasted text
