@@ -62,6 +62,22 @@ class TDefaultButton : public Fl_Button {
   public:
     TDefaultButton(int x, int y, int w, int h) : Fl_Button(x, y, w, h) {}
 
+    // Space pushes the button while it is held and clicks on release, as Windows does.
+    int handle(int event) override {
+        const bool space =
+            Fl::event_key() == ' ' && !Fl::event_state(FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
+        if (event == FL_KEYBOARD && space) {
+            value(1);
+            return 1;
+        }
+        if (event == FL_KEYUP && space && value()) {
+            value(0);
+            do_callback();
+            return 1;
+        }
+        return Fl_Button::handle(event);
+    }
+
   protected:
     void draw() override {
         const bool pressed = value() != 0;

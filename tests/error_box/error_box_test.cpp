@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -299,13 +300,15 @@ TEST_P(ErrorBoxClosing, ClosesTheBoxAndGivesTheMainWindowBack) {
     ExpectBoxClosedAndMainWindowWorking();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ErrorBoxClosing,
-                         ::testing::Values("Return", "KP_Enter", "space", "Escape", "close button",
-                                           "OK"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ErrorBoxClosing,
+    ::testing::Values("Return", "KP_Enter", "space", "Escape", "alt+F4", "close button", "OK"),
+    [](const auto& info) {
+        std::string name = info.param;
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 }  // namespace
