@@ -12,8 +12,8 @@
 
 namespace {
 
-TWinControl* ControlOf(Fl_Widget* widget) {
-    return widget ? static_cast<TWinControl*>(widget->user_data()) : nullptr;
+TControl* ControlOf(const Fl_Widget* widget) {
+    return widget ? static_cast<TControl*>(widget->user_data()) : nullptr;
 }
 
 }  // namespace
@@ -32,10 +32,11 @@ FormWindow::FormWindow(TForm& form)
 void FormWindow::AddControl(Fl_Widget& widget, bool windowed) {
     if (windowed) {
         add(widget);
-    } else {
-        insert(widget, windowedStart_);
-        ++windowedStart_;
+        return;
     }
+    int firstWindowed = 0;
+    while (firstWindowed < children() && !ControlOf(child(firstWindowed))->Windowed()) ++firstWindowed;
+    insert(widget, firstWindowed);
 }
 
 void FormWindow::BoundsChanged() {
@@ -75,7 +76,7 @@ void FormWindow::ApplyBorder() {
 }
 
 bool FormWindow::Navigate(int key) {
-    auto* current = ControlOf(Fl::focus() && Fl::focus() != this ? Fl::focus() : nullptr);
+    auto* current = dynamic_cast<TWinControl*>(ControlOf(Fl::focus() != this ? Fl::focus() : nullptr));
     if (!current) current = form_.ActiveControl();
     switch (key) {
         case FL_Tab:

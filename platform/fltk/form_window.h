@@ -13,8 +13,8 @@ class FormWindow : public Fl_Double_Window, public FormPeer {
 public:
     explicit FormWindow(TForm& form);
 
-    // Puts a control's widget above the graphic controls' widgets (windowed) or below the
-    // windowed ones, each kind in creation order.
+    // Puts a control's widget (its control in user_data()) above the graphic controls'
+    // widgets (windowed) or below the windowed ones, each kind in creation order.
     void AddControl(Fl_Widget& widget, bool windowed);
 
     void BoundsChanged() override;
@@ -28,5 +28,4 @@ private:
     void ApplyBorder();
 
     TForm& form_;
-    int windowedStart_ = 0;  // index of the first windowed control's widget
 };
