@@ -51,8 +51,12 @@ bench: build
 	./$(BUILD)/bench/engine_bench
 
 # Start-up and answer time on Xvfb with openbox, beside the floor program (docs/PERFORMANCE.md).
+STARTUP_RUNS ?= 20
+ANSWER_RUNS ?= 5
+ANSWER_BYTES ?= 1048576
 bench-startup: build
-	./$(BUILD)/bench/startup/startup_bench
+	./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS)
+	./$(BUILD)/bench/startup/answer_bench $(ANSWER_RUNS) $(ANSWER_BYTES)
 
 # make install PREFIX=/opt/kelmarus; DESTDIR=... stages the tree for another packager.
 install: build

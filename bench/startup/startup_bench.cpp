@@ -72,16 +72,19 @@ void Measure(const XServer& server, const ScreenProbe& probe, Subject& subject) 
 }
 
 void Report(const Subject& floor, const Subject& program, int runs) {
-    const Summary floorTime = Summarize(floor.milliseconds), time = Summarize(program.milliseconds);
-    const Summary floorPeak = Summarize(floor.peakMiB), peak = Summarize(program.peakMiB);
-    const double timeRatio = time.median / floorTime.median, peakRatio = peak.median / floorPeak.median;
     std::printf("%d interleaved runs each; median (min .. max)\n\n", runs);
-    std::printf("| | Floor | Program | Program / floor (medians) | Goal |\n|---|---|---|---|---|\n");
-    std::printf("| Exec to first frame, ms | %s | %s | %.2f | 1.25: %s |\n", Format(floorTime, 1).c_str(),
-                Format(time, 1).c_str(), timeRatio, timeRatio <= 1.25 ? "met" : "missed");
-    std::printf("| Peak resident memory (VmHWM), MiB | %s | %s | %.2f | 1.2: %s |\n",
-                Format(floorPeak, 2).c_str(), Format(peak, 2).c_str(), peakRatio,
-                peakRatio <= 1.2 ? "met" : "missed");
+    std::printf("| | Floor | Program | Program / floor, medians | Program / floor, minima | Goal |\n"
+                "|---|---|---|---|---|---|\n");
+    const auto row = [](const char* what, const std::vector<double>& floorSamples,
+                        const std::vector<double>& programSamples, int decimals, double goal) {
+        const Summary f = Summarize(floorSamples), p = Summarize(programSamples);
+        const double ratio = p.median / f.median;
+        std::printf("| %s | %s | %s | %.2f | %.2f | %.2f: %s |\n", what, Format(f, decimals).c_str(),
+                    Format(p, decimals).c_str(), ratio, p.min / f.min, goal,
+                    ratio <= goal ? "met" : "missed");
+    };
+    row("Exec to first frame, ms", floor.milliseconds, program.milliseconds, 1, 1.25);
+    row("Peak resident memory (VmHWM), MiB", floor.peakMiB, program.peakMiB, 2, 1.2);
 }
 
 }  // namespace
