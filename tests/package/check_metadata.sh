@@ -1,6 +1,7 @@
 #!/bin/sh
 # Checks the desktop entry, AppStream metainfo and manual page as installed under ROOT:
-# each passes its validator, and they name each other, the program and the icon correctly.
+# each passes its validator, and they agree with each other, the program, the icon and the
+# packaged version.
 # usage: check_metadata.sh ROOT
 set -eu
 root=$1
@@ -15,18 +16,19 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+# validate-tree also checks that the metainfo's file name, id and launchable desktop entry agree.
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
 
 [ -x "$root/usr/bin/$(key Exec)" ] || fail "Exec=$(key Exec) is not an installed program"
 [ "$(key Icon)" = "$id" ] || fail "Icon=$(key Icon) differs from the application id $id"
 [ -n "$(key 'Name\[ru\]')" ] && [ -n "$(key 'Comment\[ru\]')" ] || fail "no Russian Name or Comment"
-grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
-    fail "the metainfo does not launch $id.desktop"
-grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo id differs from $id"
 
-# The newest release in the metainfo is the packaged version.
+# The newest release in the metainfo and the newest changelog entry are the packaged version.
 version=$(dpkg-deb -f "$root"/../*.deb Version)
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 [ "$release" = "$version" ] || fail "metainfo release $release, package version $version"
+logged=$(zcat "$share/doc/kelmarus/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$logged" = "$version" ] || fail "changelog entry $logged, package version $version"
 
 # man renders the page without a single warning, and the NAME line is what whatis shows.
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
