@@ -100,7 +100,7 @@ class ErrorBoxTest : public ::testing::Test {
         EXPECT_TRUE(wait_until([&] { return Said("main window clicked"); })) << demo_->output();
         const auto status = demo_->wait_exit(5s);
         ASSERT_TRUE(status);
-        EXPECT_TRUE(status->exited_cleanly());
+        EXPECT_TRUE(status->exited_cleanly()) << demo_->output();
     }
 
     std::unique_ptr<XServer> server_;
@@ -194,7 +194,7 @@ TEST_F(ErrorBoxTest, LeavesTheKeyboardFocusToTheMainWindow) {
     EXPECT_TRUE(wait_until([&] { return Said("main window clicked"); })) << demo_->output();
     const auto status = demo_->wait_exit(5s);
     ASSERT_TRUE(status);
-    EXPECT_TRUE(status->exited_cleanly());
+    EXPECT_TRUE(status->exited_cleanly()) << demo_->output();
 }
 
 // Reported before any window is up (a picture that fails to load at start-up).
@@ -215,7 +215,7 @@ TEST(ErrorBoxAlone, StandsInTheMiddleOfTheScreenWithoutAMainWindow) {
     ASSERT_TRUE(key(d, "Return"));
     const auto status = demo.wait_exit(5s);
     ASSERT_TRUE(status);
-    EXPECT_TRUE(status->exited_cleanly());
+    EXPECT_TRUE(status->exited_cleanly()) << demo.output();
     EXPECT_NE(demo.output().find("error box closed\n"), std::string::npos);
 }
 
