@@ -24,7 +24,8 @@ constexpr int kTextRightMargin = 17;
 constexpr int kTextButtonGap = 14;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
-constexpr int kCaptionAllowance = 60;  // title-bar buttons beside the caption
+constexpr int kCaptionAllowance = 110;  // the title bar's icon and buttons beside the caption
+constexpr int kFrameAllowance = 40;     // title bar and frame above and below the box
 constexpr const char* kButtonText = "OK";
 
 // Caption and text as message boxes put them on the clipboard.
@@ -150,7 +151,8 @@ TBoxLayout Layout(const std::string& caption, const std::string& text, int scree
     int w = layout.wrapWidth, h = 0;
     fl_measure(text.c_str(), w, h, 0);
     const int maxTextHeight =
-        std::max(screenHeight - 2 * kMargin - kTextButtonGap - kButtonHeight - 40, kStopIconSize);
+        std::max(screenHeight - kFrameAllowance - 2 * kMargin - kTextButtonGap - kButtonHeight,
+                 kStopIconSize);
     layout.textWidth = std::min(w, layout.wrapWidth);
     layout.textHeight = std::min(h, maxTextHeight);
 
@@ -159,6 +161,9 @@ TBoxLayout Layout(const std::string& caption, const std::string& text, int scree
     layout.textY = kMargin + std::max(0, (kStopIconSize - layout.textHeight) / 2);
     const int contentBottom = std::max(kMargin + kStopIconSize, layout.textY + layout.textHeight);
 
+    TFont captionFont;  // title bars write in bold
+    captionFont.Style.bold = true;
+    SelectFont(captionFont);
     const int captionWidth = static_cast<int>(fl_width(caption.c_str())) + kCaptionAllowance;
     layout.width = std::max({layout.textX + layout.textWidth + kTextRightMargin,
                              kButtonWidth + 2 * kMargin, std::min(captionWidth, screenWidth)});

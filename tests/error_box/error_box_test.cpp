@@ -270,6 +270,21 @@ TEST_F(ErrorBoxOf, ALongTextWrapsInABoxOfAtMostFiveEighthsOfTheScreenWidth) {
     ExpectBoxClosedAndMainWindowWorking();
 }
 
+TEST_F(ErrorBoxOf, ATextTallerThanTheScreenLeavesTheOkButtonOnIt) {
+    std::string text;
+    for (int i = 1; i <= 100; ++i) text += "line " + std::to_string(i) + "\n";
+    ASSERT_NO_FATAL_FAILURE(Open(kCaption, text));
+    const Image screen = capture_screen(d_);
+    const auto frame = frame_rect(d_, *box_);
+    ASSERT_TRUE(frame);
+    EXPECT_GE(frame->y, 0);
+    EXPECT_LE(frame->y + frame->height, screen.height());
+    const auto ok = OkButton();
+    ASSERT_TRUE(ok);
+    click(d_, boxArea_.x + ok->x + ok->width / 2, boxArea_.y + ok->y + ok->height / 2);
+    ExpectBoxClosedAndMainWindowWorking();
+}
+
 TEST_F(ErrorBoxTest, TheMainWindowTakesNoInputWhileTheBoxIsOpen) {
     click(d_, mainArea_.x + 20, mainArea_.y + 20);
     // Keys still go to the box; and as the driver handles events in order, once the copy
