@@ -22,10 +22,12 @@ for corpus in "$here"/corpus/*/; do
     work="$scratch/$name"
     mkdir -p "$work/corpus"
     cp "$corpus"* "$work/corpus/"
+    dict=()
+    case $name in layout_fuzzer | form_fuzzer) dict=(-dict="$here/layout.dict") ;; esac
     echo "== $name: the committed inputs, then ${seconds} s"
     if "$bin/$name" "${common[@]}" "$corpus"* >"$work/replay" 2>&1 &&
         "$bin/$name" "${common[@]}" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-            -artifact_prefix="$findings/$name-" "$@" "$work/corpus" >"$work/log" 2>&1; then
+            "${dict[@]}" -artifact_prefix="$findings/$name-" "$@" "$work/corpus" >"$work/log" 2>&1; then
         grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/log" || true
     else
         tail -n 60 "$work/replay" "$work/log" 2>/dev/null || true
