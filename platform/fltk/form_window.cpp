@@ -56,9 +56,13 @@ void FormWindow::Show(TWindowState state) {
     if (!shown()) {
         const auto frame = RequestFrameExtents(form_.BorderStyle() != TFormBorderStyle::bsNone);
         // FLTK places the client area's corner; the stored position is the frame's.
-        position(form_.Left() + frame.left, form_.Top() + frame.top);
+        const int x = form_.Left() + frame.left, y = form_.Top() + frame.top;
+        position(x, y);
+        show();
+        MoveClientTo(*this, x, y);  // where FLTK kept it within a smaller screen
+    } else {
+        show();
     }
-    show();
     SetLegacyNames(*this, label());
     ApplyBorder();
     if (state == TWindowState::wsMinimized) iconize();

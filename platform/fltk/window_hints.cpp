@@ -148,6 +148,11 @@ void SetLegacyNames(Fl_Window& window, const char* utf8) {
     XFree(text.value);
 }
 
+void MoveClientTo(Fl_Window& window, int x, int y) {
+    XMoveWindow(fl_display, fl_xid(&window), x, y);
+    XFlush(fl_display);
+}
+
 void Maximize(Fl_Window& window) {
     SendToWindowManager(fl_xid(&window), AtomNamed("_NET_WM_STATE"), 1 /* add */,
                         static_cast<long>(AtomNamed("_NET_WM_STATE_MAXIMIZED_VERT")),

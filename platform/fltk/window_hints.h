@@ -25,5 +25,9 @@ void SetIcon(Fl_Window& window, TIcon* icon);
 // Latin-1 there); _NET_WM_NAME stays FLTK's. For the shown window.
 void SetLegacyNames(Fl_Window& window, const char* utf8);
 
+// Moves the shown window's client area to a point of the screen, also where FLTK, when it
+// showed the window, moved it to keep it within the screen.
+void MoveClientTo(Fl_Window& window, int x, int y);
+
 // Asks the window manager to maximize the shown window.
 void Maximize(Fl_Window& window);

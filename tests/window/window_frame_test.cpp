@@ -13,19 +13,26 @@ bool Has(const std::vector<std::string>& items, const std::string& item) {
 }
 
 TEST(WindowFrame, OuterCornerAtTheStoredPlaceAroundAFixedClientArea) {
-    RunningWindow w;
-    const auto frame = frame_rect(w.display, w.window);
-    const auto extents = frame_extents(w.display, w.window);
-    ASSERT_TRUE(frame && extents);
-    EXPECT_GT(extents->top, 0) << "openbox gives the window a title bar";
-    EXPECT_EQ(frame->x, 289);
-    EXPECT_EQ(frame->y, 308);
-    EXPECT_EQ(w.client, (Rect{289 + static_cast<int>(extents->left), 308 + static_cast<int>(extents->top), 636, 160}));
+    // Also on a screen the window does not fit: not moved to keep it within.
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+        RunningWindow w(ServerOptions().with_size(width, height));
+        const auto extents = frame_extents(w.display, w.window);
+        ASSERT_TRUE(extents);
+        EXPECT_GT(extents->top, 0) << "openbox gives the window a title bar";
+        const Rect expected{289 + static_cast<int>(extents->left), 308 + static_cast<int>(extents->top), 636, 160};
+        EXPECT_TRUE(wait_until([&] { return client_rect(w.display, w.window) == expected; }))
+            << "screen " << width << "x" << height << ": client at " << client_rect(w.display, w.window)->x << ","
+            << client_rect(w.display, w.window)->y;
+        const auto frame = frame_rect(w.display, w.window);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->x, 289) << width;
+        EXPECT_EQ(frame->y, 308) << width;
 
-    const auto hints = size_hints(w.display, w.window);
-    ASSERT_TRUE(hints);
-    EXPECT_EQ(hints->min_size, std::make_pair(636, 160));
-    EXPECT_EQ(hints->max_size, std::make_pair(636, 160));
+        const auto hints = size_hints(w.display, w.window);
+        ASSERT_TRUE(hints);
+        EXPECT_EQ(hints->min_size, std::make_pair(636, 160));
+        EXPECT_EQ(hints->max_size, std::make_pair(636, 160));
+    }
 }
 
 TEST(WindowFrame, TitleBarOffersMinimizeAndCloseButNeitherMaximizeNorResize) {
