@@ -84,14 +84,14 @@ bool FormWindow::Navigate(int key) {
     if (!current) current = form_.ActiveControl();
     switch (key) {
         case FL_Tab:
-            form_.SelectNext(current, !Fl::event_shift());
+            Guarded([&] { form_.SelectNext(current, !Fl::event_shift()); });
             return true;
         case FL_Right:
         case FL_Down:
         case FL_Left:
         case FL_Up:
             // Edit fields keep the arrows for the caret; these come from a button.
-            form_.SelectNext(current, key == FL_Right || key == FL_Down);
+            Guarded([&] { form_.SelectNext(current, key == FL_Right || key == FL_Down); });
             return true;
         case FL_Escape:
         case FL_Enter:
