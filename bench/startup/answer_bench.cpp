@@ -22,8 +22,10 @@ namespace {
 
 // The controls' places in the client area, as the stored layout has them.
 const std::map<std::string, Rect> controls = {
-    {"Edit1", {16, 56, 153, 21}}, {"Edit2", {184, 56, 161, 21}},
-    {"Edit3", {360, 56, 273, 21}}, {"Button1", {192, 112, 75, 25}},
+    {"Edit1", {16, 56, 153, 21}},
+    {"Edit2", {184, 56, 161, 21}},
+    {"Edit3", {360, 56, 273, 21}},
+    {"Button1", {192, 112, 75, 25}},
 };
 
 // `date` and a space over and over, cut to `size` bytes and ending in a digit.
@@ -36,8 +38,9 @@ std::string Dates(const std::string& date, std::size_t size) {
 }
 
 class MainWindow {
-public:
-    MainWindow(const XServer& server, Process& process) : display_(server.display()), process_(process) {
+  public:
+    MainWindow(const XServer& server, Process& process)
+        : display_(server.display()), process_(process) {
         const auto window = wait_for_window(display_, process.pid());
         if (!window || !wait_until_painted(display_, *window) || !wait_for_focus(display_, *window))
             throw std::runtime_error("the program's window did not come up");
@@ -57,8 +60,7 @@ public:
     // Waits until the control's pixels have stopped changing for 300 ms.
     Image Settled(const std::string& control) const {
         Image last = Look(control);
-        for (auto still = ScreenProbe::Clock::now();
-             ScreenProbe::Clock::now() - still < 300ms;) {
+        for (auto still = ScreenProbe::Clock::now(); ScreenProbe::Clock::now() - still < 300ms;) {
             std::this_thread::sleep_for(20ms);
             if (Image now = Look(control); now != last) {
                 last = std::move(now);
@@ -103,7 +105,7 @@ public:
                                                  : "exit code " + std::to_string(status->code)));
     }
 
-private:
+  private:
     Display* display_;
     Process& process_;
     Rect client_;
@@ -114,7 +116,8 @@ private:
 int main(int argc, char** argv) try {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
     const long bytes = argc > 2 ? std::atol(argv[2]) : 1L << 20;
-    if (runs < 1 || bytes < 1) throw std::invalid_argument("RUNS and BYTES must be positive numbers");
+    if (runs < 1 || bytes < 1)
+        throw std::invalid_argument("RUNS and BYTES must be positive numbers");
     XServer server;
     Process process = server.launch({KELMARUS_EXE});
     const MainWindow window(server, process);

@@ -17,9 +17,10 @@
 namespace {
 
 class PictureWindow : public Fl_Window {
-public:
+  public:
     PictureWindow(int x, int y, const TBitmap& picture)
-        : Fl_Window(x, y, picture.Width(), picture.Height()), width_(picture.Width()),
+        : Fl_Window(x, y, picture.Width(), picture.Height()),
+          width_(picture.Width()),
           height_(picture.Height()) {
         rgb_.reserve(static_cast<std::size_t>(width_) * height_ * 3);
         for (int py = 0; py < height_; ++py)
@@ -32,7 +33,7 @@ public:
 
     void draw() override { fl_draw_image(rgb_.data(), 0, 0, width_, height_, 3); }
 
-private:
+  private:
     int width_, height_;
     std::vector<unsigned char> rgb_;
 };

@@ -9,7 +9,7 @@
 #include "xharness/xharness.h"
 
 class ScreenProbe {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     ScreenProbe(Display* display, std::vector<xharness::Rect> strips);
@@ -26,7 +26,7 @@ public:
     bool WaitForChange(const std::vector<xharness::Image>& shown,
                        std::chrono::milliseconds timeout) const;
 
-private:
+  private:
     Display* display_;
     std::vector<xharness::Rect> strips_;
 };

@@ -67,21 +67,23 @@ void Measure(const XServer& server, const ScreenProbe& probe, Subject& subject) 
     if (!probe.WaitForChange(subject.picture, 5s))
         throw std::runtime_error(subject.name + ": the window stays on the screen");
     std::this_thread::sleep_for(100ms);  // openbox forgets the window
-    subject.milliseconds.push_back(std::chrono::duration<double, std::milli>(*painted - start).count());
+    subject.milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(*painted - start).count());
     subject.peakMiB.push_back(memory->peak_rss_kib / 1024.0);
 }
 
 void Report(const Subject& floor, const Subject& program, int runs) {
     std::printf("%d interleaved runs each; median (min .. max)\n\n", runs);
-    std::printf("| | Floor | Program | Program / floor, medians | Program / floor, minima | Goal |\n"
-                "|---|---|---|---|---|---|\n");
+    std::printf(
+        "| | Floor | Program | Program / floor, medians | Program / floor, minima | Goal |\n"
+        "|---|---|---|---|---|---|\n");
     const auto row = [](const char* what, const std::vector<double>& floorSamples,
                         const std::vector<double>& programSamples, int decimals, double goal) {
         const Summary f = Summarize(floorSamples), p = Summarize(programSamples);
         const double ratio = p.median / f.median;
-        std::printf("| %s | %s | %s | %.2f | %.2f | %.2f: %s |\n", what, Format(f, decimals).c_str(),
-                    Format(p, decimals).c_str(), ratio, p.min / f.min, goal,
-                    ratio <= goal ? "met" : "missed");
+        std::printf("| %s | %s | %s | %.2f | %.2f | %.2f: %s |\n", what,
+                    Format(f, decimals).c_str(), Format(p, decimals).c_str(), ratio, p.min / f.min,
+                    goal, ratio <= goal ? "met" : "missed");
     };
     row("Exec to first frame, ms", floor.milliseconds, program.milliseconds, 1, 1.25);
     row("Peak resident memory (VmHWM), MiB", floor.peakMiB, program.peakMiB, 2, 1.2);
@@ -96,8 +98,11 @@ int main(int argc, char** argv) try {
     Subject program{"program", {KELMARUS_EXE}, {}, {}, {}};
     // The floor is put where the program's client area lands.
     const Rect client = Calibrate(server, {}, program);
-    Subject floor{"floor", {STARTUP_FLOOR_EXE, std::to_string(client.x), std::to_string(client.y)},
-                  {}, {}, {}};
+    Subject floor{"floor",
+                  {STARTUP_FLOOR_EXE, std::to_string(client.x), std::to_string(client.y)},
+                  {},
+                  {},
+                  {}};
     Calibrate(server, client, floor);
     if (floor.picture != program.picture)
         std::printf("note: the floor's picture differs from the program's in the probed rows\n");
