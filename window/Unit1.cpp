@@ -2,6 +2,7 @@
 
 #include "embedded_resources.h"
 #include "form_binding.h"
+#include "prognosis.h"
 
 TForm1* Form1 = nullptr;
 
@@ -16,4 +17,26 @@ TForm1::TForm1(TComponent* Owner)
       Button1(Bind<TButton>(*this, "Button1")),
       Edit3(Bind<TEdit>(*this, "Edit3")),
       BitBtn1(Bind<TBitBtn>(*this, "BitBtn1")),
-      BitBtn2(Bind<TBitBtn>(*this, "BitBtn2")) {}
+      BitBtn2(Bind<TBitBtn>(*this, "BitBtn2")) {
+    Button1->OnClick = [this](TComponent* sender) { Button1Click(sender); };
+    BitBtn1->OnClick = [this](TComponent* sender) { BitBtn1Click(sender); };
+    BitBtn2->OnClick = [this](TComponent* sender) { BitBtn2Click(sender); };
+}
+
+void TForm1::Button1Click(TComponent*) {
+    const std::string birth = Edit1->Text();
+    const std::string prognosis = Edit2->Text();
+    if (birth.empty() || prognosis.empty()) return;
+    // EConvertError leaves here before Edit3 is touched; the application reports it.
+    const int number = PrognosisNumber(birth, prognosis);
+    Edit3->SetText(PrognosisText(prognosis, number));
+}
+
+void TForm1::BitBtn1Click(TComponent*) {
+    Edit1->SetText("");
+    Edit2->SetText("");
+    Edit3->SetText("");
+    Edit1->SetFocus();
+}
+
+void TForm1::BitBtn2Click(TComponent*) { Close(); }

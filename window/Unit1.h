@@ -21,6 +21,13 @@ public:
     TEdit* Edit3;
     TBitBtn* BitBtn1;
     TBitBtn* BitBtn2;
+
+    // "Prognose": the line of the two dates into Edit3; nothing when either field is empty.
+    void Button1Click(TComponent* Sender);
+    // "Clear": all three fields emptied, the focus to Edit1.
+    void BitBtn1Click(TComponent* Sender);
+    // "Close": closes the window and so ends the program.
+    void BitBtn2Click(TComponent* Sender);
 };
 
 extern TForm1* Form1;
