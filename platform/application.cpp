@@ -27,7 +27,10 @@ void TApplication::Initialize(const ResourceLookup& resources) {
 }
 
 void TApplication::Run() {
-    if (mainForm_) mainForm_->Show();
+    if (mainForm_) {
+        const auto command = backend_->StartupShowCommand();
+        mainForm_->Show(command ? WindowStateForShowCommand(*command) : TWindowState::wsNormal);
+    }
     backend_->Run([this] { return terminated_; });
 }
 

@@ -35,7 +35,8 @@ public:
     }
     TForm* MainForm() const { return mainForm_; }
 
-    // Shows the main form and handles input until Terminate.
+    // Shows the main form as the start-up show command says and handles input until
+    // Terminate.
     void Run();
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }

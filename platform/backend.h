@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,9 @@ public:
     virtual int DisplayBitsPerPixel() = 0;
     // The full path of the running program, UTF-8.
     virtual std::string ExecutablePath() = 0;
+    // The show command the program was started with (the Windows SW_* number); none where
+    // the platform passes none.
+    virtual std::optional<int> StartupShowCommand() = 0;
     // The modal error box with the stop icon; Windows-1251 texts.
     virtual void ShowError(std::string_view caption, std::string_view text) = 0;
     // Handles input and painting until `terminated` says so.

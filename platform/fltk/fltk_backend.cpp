@@ -55,6 +55,7 @@ public:
         std::error_code error;
         return std::filesystem::read_symlink("/proc/self/exe", error).string();
     }
+    std::optional<int> StartupShowCommand() override { return std::nullopt; }  // X has none
     void ShowError(std::string_view caption, std::string_view text) override {
         ShowErrorBox(ToNative(caption), ToNative(text));
     }

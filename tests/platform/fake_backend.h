@@ -3,6 +3,7 @@
 // the test chooses, peers remember what the model told them.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,10 @@ struct FakeEditPeer : EditPeer {
 };
 
 struct FakePeer : FormPeer {
+    std::optional<TWindowState> shownAs;
     void BoundsChanged() override {}
     void Invalidate() override {}
-    void Show(TWindowState) override {}
+    void Show(TWindowState state) override { shownAs = state; }
     void Hide() override {}
 };
 
@@ -37,6 +39,7 @@ public:
     // Every character is this wide.
     int charWidth = 6;
     std::vector<std::string> errorsShown;
+    std::optional<int> showCommand;
 
     std::unique_ptr<FormPeer> CreateFormPeer(TForm&) override { return std::make_unique<FakePeer>(); }
     std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel&, FormPeer&) override { return std::make_unique<FakePeer>(); }
@@ -49,6 +52,7 @@ public:
     }
     int DisplayBitsPerPixel() override { return 24; }
     std::string ExecutablePath() override { return "/opt/kelmarus/KELMARUS.EXE"; }
+    std::optional<int> StartupShowCommand() override { return showCommand; }
     void ShowError(std::string_view caption, std::string_view text) override {
         errorsShown.push_back(std::string(caption) + ": " + std::string(text));
     }

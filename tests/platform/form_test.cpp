@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "application.h"
 #include "bitbtn.h"
@@ -242,6 +243,50 @@ TEST(Components, OwnerFreesWhatItOwnsAndAFreedComponentLeavesItsOwner) {
         EXPECT_EQ(root.FindComponent("a"), a);
     }
     EXPECT_EQ(freed, (std::vector<std::string>{"b", "root", "c", "a", "a.child"}));
+}
+
+// The main form of the stored layout, as the program's form class creates it.
+struct MainForm : TForm {
+    explicit MainForm(TComponent* owner) : TForm(owner, "Form1.layout", FindResource) {}
+};
+
+TEST(ApplicationRun, ShowsTheMainFormInTheStateOfTheStartUpShowCommand) {
+    const struct {
+        std::optional<int> command;
+        TWindowState state;
+    } cases[] = {
+        {std::nullopt, TWindowState::wsNormal},
+        {3, TWindowState::wsMaximized},
+        {7, TWindowState::wsMinimized},
+        {2, TWindowState::wsNormal},
+    };
+    for (const auto& c : cases) {
+        auto* backend = new FakeBackend;
+        backend->showCommand = c.command;
+        TApplication application{std::unique_ptr<Backend>(backend)};
+        MainForm* form = nullptr;
+        application.CreateForm(form);
+        application.Run();
+        EXPECT_EQ(static_cast<FakePeer*>(form->Peer())->shownAs, c.state)
+            << "show command " << c.command.value_or(-1);
+        EXPECT_TRUE(form->Showing());
+    }
+}
+
+TEST(ApplicationRun, ClosingTheMainFormHidesItAndTerminatesButAnotherFormDoesNot) {
+    TApplication application{std::make_unique<FakeBackend>()};
+    MainForm* main = nullptr;
+    MainForm* second = nullptr;
+    application.CreateForm(main);
+    application.CreateForm(second);
+    main->Show();
+    second->Show();
+    second->Close();
+    EXPECT_FALSE(second->Showing());
+    EXPECT_FALSE(application.Terminated());
+    main->Close();
+    EXPECT_FALSE(main->Showing());
+    EXPECT_TRUE(application.Terminated());
 }
 
 }  // namespace
