@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
+#include "application.h"
 #include "control.h"
 #include "fonts.h"
 #include "form.h"
@@ -27,6 +28,11 @@ FormWindow::FormWindow(TForm& form)
     Invalidate();
     BoundsChanged();
     SetIcon(*this, form.Icon());
+    // Iconified windows and task bars name the application by its title.
+    if (Application && !Application->Title().empty()) {
+        iconName_ = ToNative(Application->Title());
+        iconlabel(iconName_.c_str());
+    }
 }
 
 void FormWindow::AddControl(Fl_Widget& widget, bool windowed) {
@@ -47,7 +53,7 @@ void FormWindow::BoundsChanged() {
 
 void FormWindow::Invalidate() {
     copy_label(ToNative(form_.Caption()).c_str());
-    if (shown()) SetLegacyNames(*this, label());
+    if (shown()) SetLegacyNames(*this, label(), iconlabel());
     color(ToNative(form_.Color()));
     redraw();
 }
@@ -63,7 +69,7 @@ void FormWindow::Show(TWindowState state) {
     } else {
         show();
     }
-    SetLegacyNames(*this, label());
+    SetLegacyNames(*this, label(), iconlabel());
     ApplyBorder();
     if (state == TWindowState::wsMinimized) iconize();
     else if (state == TWindowState::wsMaximized) Maximize(*this);

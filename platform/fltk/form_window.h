@@ -1,9 +1,12 @@
 #pragma once
 // A form's top-level window: fixed size when its border says so, placed by its outer
 // corner, with the application's icon. It moves the keyboard focus between the form's
-// controls (Tab, Shift+Tab, the arrows on a button) and ignores Escape.
+// controls (Tab, Shift+Tab, the arrows on a button) and ignores Escape. Its icon name is
+// the application's title, its caption the form's.
 
 #include <FL/Fl_Double_Window.H>
+
+#include <string>
 
 #include "backend.h"
 
@@ -28,4 +31,5 @@ private:
     void ApplyBorder();
 
     TForm& form_;
+    std::string iconName_;  // UTF-8; FLTK keeps only the pointer
 };

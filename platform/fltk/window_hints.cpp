@@ -52,6 +52,14 @@ constexpr long MwmFuncResize = 2, MwmFuncMove = 4, MwmFuncMinimize = 8, MwmFuncM
 constexpr long MwmDecorBorder = 2, MwmDecorResizeH = 4, MwmDecorTitle = 8, MwmDecorMenu = 16,
                MwmDecorMinimize = 32, MwmDecorMaximize = 64;
 
+void SetTextProperty(Window xid, const char* utf8, void (*set)(Display*, Window, XTextProperty*)) {
+    char* list[] = {const_cast<char*>(utf8)};
+    XTextProperty text{};
+    if (Xutf8TextListToTextProperty(fl_display, list, 1, XStdICCTextStyle, &text) < Success) return;
+    set(fl_display, xid, &text);
+    XFree(text.value);
+}
+
 }  // namespace
 
 FrameExtents RequestFrameExtents(bool decorated) {
@@ -139,13 +147,9 @@ void SetIcon(Fl_Window& window, TIcon* icon) {
     window.icon(&image);  // FLTK keeps a copy
 }
 
-void SetLegacyNames(Fl_Window& window, const char* utf8) {
-    char* list[] = {const_cast<char*>(utf8)};
-    XTextProperty text{};
-    if (Xutf8TextListToTextProperty(fl_display, list, 1, XStdICCTextStyle, &text) < Success) return;
-    XSetWMName(fl_display, fl_xid(&window), &text);
-    XSetWMIconName(fl_display, fl_xid(&window), &text);
-    XFree(text.value);
+void SetLegacyNames(Fl_Window& window, const char* captionUtf8, const char* iconNameUtf8) {
+    SetTextProperty(fl_xid(&window), captionUtf8, XSetWMName);
+    SetTextProperty(fl_xid(&window), iconNameUtf8 ? iconNameUtf8 : captionUtf8, XSetWMIconName);
 }
 
 void MoveClientTo(Fl_Window& window, int x, int y) {

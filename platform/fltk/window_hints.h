@@ -21,9 +21,11 @@ void SetMotifHints(Fl_Window& window, const BorderHints& hints);
 // The icon for the title bar and the task bar (_NET_WM_ICON); before the window is shown.
 void SetIcon(Fl_Window& window, TIcon* icon);
 
-// WM_NAME and WM_ICON_NAME in the encoding their type names (FLTK writes UTF-8 bytes as
-// Latin-1 there); _NET_WM_NAME stays FLTK's. For the shown window.
-void SetLegacyNames(Fl_Window& window, const char* utf8);
+// WM_NAME (the caption) and WM_ICON_NAME (the name shown for the iconified window and on
+// task bars) in the encoding their type names: FLTK writes UTF-8 bytes as Latin-1 there.
+// A null icon name is the caption. _NET_WM_NAME and _NET_WM_ICON_NAME stay FLTK's. For the
+// shown window.
+void SetLegacyNames(Fl_Window& window, const char* captionUtf8, const char* iconNameUtf8);
 
 // Moves the shown window's client area to a point of the screen, also where FLTK, when it
 // showed the window, moved it to keep it within the screen.
