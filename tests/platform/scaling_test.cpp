@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "scaling.h"
 
 namespace {
@@ -11,6 +13,8 @@ TEST(MulDiv, RoundsHalfAwayFromZero) {
         {-11, 14, 13, -12}, {11, 14, 13, 12}, {13, 1, 2, 7}, {-13, 1, 2, -7},
         {12, 1, 2, 6},      {5, -1, 2, -3},   {5, 1, -2, -3}, {0, 16, 13, 0},
         {2000000000, 3, 4, 1500000000},  // the product needs more than 32 bits
+        {2000000000, 16, 13, INT_MAX},   // beyond int: held at the limit, not wrapped
+        {-2000000000, 16, 13, INT_MIN},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MulDiv(c.value, c.numerator, c.denominator), c.expected)
@@ -46,6 +50,14 @@ TEST(ScaleRect, ControlsThatTouchedStillTouch) {
         EXPECT_EQ(sa.left + sa.width, sb.left) << measured;
         EXPECT_EQ(sa.top + sa.height, sc.top) << measured;
     }
+}
+
+TEST(ScaleRect, EdgesBeyondIntAreHeldAtTheLimit) {
+    // A right edge past INT_MAX at design time: computed wide, then held at the limit.
+    const auto scaled = ScaleRect({2147483600, 0, 100, 10}, 16, 13);
+    EXPECT_EQ(scaled.left, INT_MAX);
+    EXPECT_EQ(scaled.width, 0);
+    EXPECT_EQ(scaled.height, 12);
 }
 
 }  // namespace
