@@ -2,7 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/x.H>
-#include <X11/Xft/Xft.h>
+#include <X11/Xresource.h>
 
 void OpenDisplay() {
     static const bool opened = [] {
@@ -14,9 +14,11 @@ void OpenDisplay() {
             // The picture's palette needs most of the 256 cells; the shared colour map
             // has too few left beside the window manager's.
             Fl::own_colormap();
-            FcPattern* defaults = FcPatternCreate();
-            FcPatternAddBool(defaults, XFT_RENDER, FcFalse);
-            XftDefaultSet(fl_display, defaults);  // takes the pattern
+            // Said as the X resource Xft.render, read when Xft first looks up its defaults.
+            XGetDefault(fl_display, "Xft", "render");  // makes Xlib load the display's resources
+            XrmDatabase resources = XrmGetDatabase(fl_display);
+            XrmPutStringResource(&resources, "Xft.render", "false");
+            XrmSetDatabase(fl_display, resources);
         }
         return true;
     }();
