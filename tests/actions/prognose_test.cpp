@@ -1,0 +1,106 @@
+// "Prognose" as a person uses it: dates typed, the button clicked or pressed, the line
+// read back from Edit3 through the clipboard.
+
+#include "program_instance.h"
+
+namespace {
+
+const std::string kBirth = "12.05.1980";
+const std::string kDate = "01.06.2006";
+const std::string kLine = "01.06.2006 вас ожидает тоска (melancholy)";
+
+// Some dark pixels of text inside a field's border.
+int TextPixels(const Image& client, const std::string& field) {
+    const auto& r = controlRects.at(field);
+    const Rect inside{r.x + 3, r.y + 3, r.width - 6, r.height - 6};
+    return inside.width * inside.height - client.count({255, 255, 255}, 60, inside);
+}
+
+TEST(Prognose, TheRoadOfOneRequestWritesTheLineIntoEdit3AndLeavesTheDatesAlone) {
+    XServer server;
+    ProgramInstance w(server);
+    ASSERT_TRUE(TypeDates(w.display, kBirth, kDate));
+    w.ClickControl("Button1");
+    EXPECT_TRUE(wait_until([&] { return TextPixels(w.Client(), "Edit3") > 50; }, 3s));
+    w.Client().save_png(testing::TempDir() + "prognose_line.png");
+    EXPECT_EQ(FieldText(w, "Edit3"), kLine);
+    EXPECT_EQ(FieldText(w, "Edit1"), kBirth);
+    EXPECT_EQ(FieldText(w, "Edit2"), kDate);
+    EXPECT_FALSE(w.BoxOpen());
+
+    // Typed over, Edit3 gets the line again from the next request, here by Enter.
+    w.ClickControl("Edit3");
+    ASSERT_TRUE(key(w.display, "ctrl+a") && type_text(w.display, "typed"));
+    ASSERT_EQ(FieldText(w, "Edit3"), "typed");
+    w.ClickControl("Button1");
+    ASSERT_TRUE(key(w.display, "Return"));
+    EXPECT_EQ(FieldText(w, "Edit3"), kLine);
+}
+
+TEST(Prognose, CyrillicTypedIntoAFieldIsKeptAndReplacedByTheNextLine) {
+    XServer server;
+    ProgramInstance w(server);
+    // Keys remapped for Cyrillic stop openbox passing clicks: keys only from here on.
+    ASSERT_TRUE(TypeDates(w.display, kBirth, kDate) && key(w.display, "Tab"));
+    ASSERT_TRUE(type_text(w.display, "Привет, мир"));
+    ASSERT_TRUE(key(w.display, "ctrl+a"));
+    EXPECT_EQ(CopySelection(w.display), "Привет, мир");
+    ASSERT_TRUE(key(w.display, "shift+Tab") && key(w.display, "space"));  // Button1
+    ASSERT_TRUE(key(w.display, "Tab"));                                   // Edit3, all selected
+    EXPECT_EQ(CopySelection(w.display), kLine);
+}
+
+TEST(Prognose, CyrillicInADateIsReportedInTheBoxInCyrillic) {
+    XServer server;
+    ProgramInstance w(server);
+    ASSERT_TRUE(TypeDates(w.display, "рождение", kDate) && key(w.display, "space"));
+    const auto box = w.WaitForBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(CopySelection(w.display), BoxCopy(kTitle, EngineOutcome("рождение", kDate).error));
+    ASSERT_TRUE(key(w.display, "Return"));
+    EXPECT_TRUE(wait_until([&] { return !w.BoxOpen(); }, 3s));
+}
+
+// Edit3 holds "before" when Prognose is clicked; `birth` and `prognosis` are typed.
+struct Request {
+    std::string birth, prognosis;
+};
+
+TEST(Prognose, AnEmptyDateStopsItBeforeTheEngine) {
+    const Request cases[] = {{"", kDate}, {kBirth, ""}, {"", ""}, {"", "01.06.2006."}};
+    XServer server;
+    for (const auto& c : cases) {
+        ProgramInstance w(server);
+        ASSERT_TRUE(TypeDates(w.display, c.birth, c.prognosis) && key(w.display, "Tab"));
+        ASSERT_TRUE(type_text(w.display, "before"));
+        w.ClickControl("Button1");
+        EXPECT_FALSE(wait_until([&] { return w.BoxOpen(); }, 500ms)) << c.birth << " / " << c.prognosis;
+        EXPECT_EQ(FieldText(w, "Edit3"), "before") << c.birth << " / " << c.prognosis;
+        EXPECT_EQ(FieldText(w, "Edit1"), c.birth);
+        EXPECT_EQ(FieldText(w, "Edit2"), c.prognosis);
+    }
+}
+
+TEST(Prognose, ASpaceOrAFullStopAloneIsNotEmpty) {
+    const Request cases[] = {{" ", kDate}, {".", kDate}, {kBirth, " "}, {kBirth, "."}, {" ", " "}};
+    XServer server;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("'" + c.birth + "' / '" + c.prognosis + "'");
+        ProgramInstance w(server);
+        ASSERT_TRUE(TypeDates(w.display, c.birth, c.prognosis) && key(w.display, "space"));
+        const auto expected = EngineOutcome(c.birth, c.prognosis);
+        if (!expected.error.empty()) {
+            ASSERT_TRUE(w.WaitForBox());
+            EXPECT_EQ(CopySelection(w.display), BoxCopy(kTitle, expected.error));
+            ASSERT_TRUE(key(w.display, "Return"));
+            ASSERT_TRUE(wait_until([&] { return !w.BoxOpen(); }, 3s));
+        } else {
+            EXPECT_FALSE(wait_until([&] { return w.BoxOpen(); }, 500ms));
+        }
+        EXPECT_EQ(FieldText(w, "Edit3"), expected.line);
+        EXPECT_EQ(FieldText(w, "Edit1"), c.birth);
+        EXPECT_EQ(FieldText(w, "Edit2"), c.prognosis);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#pragma once
+// One running instance of the program on a test's X server, worked with as a person does:
+// keys and clicks, the clipboard to read a field, the error box as a second window.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "codepage.h"
+#include "exception_report.h"
+#include "exceptions.h"
+#include "prognosis.h"
+#include "running_window.h"
+
+// The title of the program as built: its file name "kelmarus", first character unchanged.
+inline const std::string kTitle = "kelmarus";
+
+class ProgramInstance {
+public:
+    explicit ProgramInstance(const XServer& server, const std::string& exe = KELMARUS_EXE)
+        : display(server.display()), app(server.launch({exe})) {
+        const auto found = wait_for_window(display, app.pid());
+        if (!found || !wait_until_painted(display, *found) || !wait_for_focus(display, *found))
+            throw std::runtime_error("the main window did not come up");
+        window = *found;
+        client = *client_rect(display, window);
+    }
+
+    Image Client() const { return capture(display, client); }
+    void ClickControl(const std::string& name) const {
+        const auto& r = controlRects.at(name);
+        click(display, client.x + r.x + r.width / 2, client.y + r.y + r.height / 2);
+    }
+
+    // The error box, the program's other window, once it is open.
+    std::optional<WindowId> WaitForBox() const {
+        std::optional<WindowId> box;
+        wait_until([&] {
+            for (const auto w : windows_of(display, app.pid()))
+                if (w != window) box = w;
+            return box.has_value();
+        }, 3s);
+        return box;
+    }
+    bool BoxOpen() const { return windows_of(display, app.pid()).size() > 1; }
+
+    Display* display;
+    Process app;
+    WindowId window = 0;
+    Rect client;
+};
+
+// Copies the selection of the focused window (Ctrl+C) and reads the clipboard back; empty
+// when nothing was copied, as for an empty field.
+inline std::string CopySelection(Display* display) {
+    const std::string nothing = "(nothing copied)";
+    const ClipboardOwner before(display, nothing);
+    std::string copied = nothing;
+    if (!key(display, "ctrl+c")) return copied;
+    wait_until([&] {
+        copied = read_clipboard(display, 1s).value_or(nothing);
+        return copied != nothing;
+    }, 500ms);
+    return copied == nothing ? "" : copied;
+}
+
+// The whole text of a field, clicked and selected with Ctrl+A.
+inline std::string FieldText(const ProgramInstance& w, const std::string& name) {
+    w.ClickControl(name);
+    if (!key(w.display, "ctrl+a")) return "(Ctrl+A failed)";
+    return CopySelection(w.display);
+}
+
+// Types into Edit1 and Edit2 from a fresh window (the focus in Edit1) by keys alone and
+// leaves the focus on Button1.
+inline bool TypeDates(Display* display, const std::string& birth, const std::string& prognosis) {
+    return type_text(display, birth) && key(display, "Tab") && type_text(display, prognosis) &&
+           key(display, "Tab");
+}
+
+// What the program's own engine makes of two typed texts: the line for Edit3, or the
+// text of the error box. UTF-8.
+struct Outcome {
+    std::string line;
+    std::string error;
+};
+inline Outcome EngineOutcome(const std::string& birthUtf8, const std::string& prognosisUtf8) {
+    const auto birth = Utf8ToAnsi(birthUtf8), prognosis = Utf8ToAnsi(prognosisUtf8);
+    try {
+        return {AnsiToUtf8(PrognosisText(prognosis, PrognosisNumber(birth, prognosis))), ""};
+    } catch (const EConvertError& error) {
+        return {"", AnsiToUtf8(ExceptionReportText(error.Message()))};
+    }
+}
+
+// What Ctrl+C in the error box puts on the clipboard.
+inline std::string BoxCopy(const std::string& caption, const std::string& text) {
+    const std::string rule = "---------------------------\n";
+    return rule + caption + "\n" + rule + text + "\n" + rule + "OK\n" + rule;
+}
+
+// The program under another file name (a copy: /proc/self/exe names the file itself),
+// removed at scope end.
+class RenamedProgram {
+public:
+    explicit RenamedProgram(const std::string& fileName)
+        : dir_(std::filesystem::path(testing::TempDir()) / ("kelmarus-" + std::to_string(getpid()))),
+          path_(dir_ / fileName) {
+        std::filesystem::create_directories(dir_);
+        std::filesystem::copy_file(KELMARUS_EXE, path_, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+    }
+    ~RenamedProgram() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    std::string Path() const { return path_.string(); }
+
+private:
+    std::filesystem::path dir_, path_;
+};
