@@ -26,7 +26,7 @@ Look LookOf(const Image& client, const Rect& r, const TBitmap& glyph) {
 }
 
 TEST(WindowButtons, HeldDownDrawFlatAndShiftTheirContent) {
-    RunningWindow w;
+    RunningWindow w({}, CLICK_PROBE_EXE);  // whose Close, released, leaves the window open
     const auto& r = controlRects.at("BitBtn2");
     const auto glyph = Glyph("glyph_close.bmp");
     const auto up = LookOf(w.Client(), r, glyph);

@@ -59,9 +59,9 @@ TEST(WindowFrame, CaptionClassAndIcon) {
     RunningWindow w;
     EXPECT_EQ(string_property(w.display, w.window, "_NET_WM_NAME"), "КЕЛМАРУС");
     EXPECT_EQ(property_type(w.display, w.window, "_NET_WM_NAME"), "UTF8_STRING");
-    // The older names in an encoding that holds Cyrillic, not UTF-8 bytes passed off as Latin-1.
-    for (const char* name : {"WM_NAME", "WM_ICON_NAME"})
-        EXPECT_EQ(property_type(w.display, w.window, name), "COMPOUND_TEXT") << name;
+    // The older name in an encoding that holds Cyrillic, not UTF-8 bytes passed off as Latin-1.
+    // (The icon name is the application's title; the action tests read it back.)
+    EXPECT_EQ(property_type(w.display, w.window, "WM_NAME"), "COMPOUND_TEXT");
     EXPECT_EQ(string_list_property(w.display, w.window, "WM_CLASS"),
               (std::vector<std::string>{"kelmarus", "Kelmarus"}));
 
