@@ -39,4 +39,6 @@ void TForm1::BitBtn1Click(TComponent*) {
     Edit1->SetFocus();
 }
 
-void TForm1::BitBtn2Click(TComponent*) { Close(); }
+void TForm1::BitBtn2Click(TComponent*) {
+    Close();
+}

@@ -8,7 +8,7 @@
 #include "label.h"
 
 class TForm1 : public TForm {
-public:
+  public:
     explicit TForm1(TComponent* Owner);
 
     TImage* Image1;

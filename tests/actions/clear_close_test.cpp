@@ -26,10 +26,14 @@ TEST(Clear, EmptiesAllThreeFieldsAndTypingGoesToEdit1) {
     ASSERT_TRUE(TypeDates(w.display, kBirth, kDate) && key(w.display, "space"));
     ASSERT_EQ(FieldText(w, "Edit3"), kLine);
     w.ClickControl("BitBtn1");
-    EXPECT_TRUE(wait_until([&] {
-        const auto client = w.Client();
-        return LooksEmpty(client, "Edit2") && LooksEmpty(client, "Edit3") && !LooksEmpty(client, "Edit1");
-    }, 3s)) << "Edit2 and Edit3 empty, the caret in Edit1";
+    EXPECT_TRUE(wait_until(
+        [&] {
+            const auto client = w.Client();
+            return LooksEmpty(client, "Edit2") && LooksEmpty(client, "Edit3") &&
+                   !LooksEmpty(client, "Edit1");
+        },
+        3s))
+        << "Edit2 and Edit3 empty, the caret in Edit1";
     w.Client().save_png(testing::TempDir() + "cleared.png");
     ASSERT_TRUE(type_text(w.display, "7"));
     ASSERT_TRUE(key(w.display, "shift+Home"));  // the typed text, without a click
@@ -67,7 +71,8 @@ TEST(Close, EveryWayEndsTheProgramAtOnceWithStatusZero) {
         c.close(w);
         const auto status = w.app.wait_exit(1s);
         ASSERT_TRUE(status) << "still running";
-        EXPECT_TRUE(status->exited_cleanly()) << "code " << status->code << ", signal " << status->signal;
+        EXPECT_TRUE(status->exited_cleanly())
+            << "code " << status->code << ", signal " << status->signal;
     }
 }
 
@@ -77,14 +82,17 @@ TEST(TwoInstances, RunSideBySideEachWithItsOwnFields) {
     // Both open at the stored place; the first moves up out of the second's way.
     XMoveWindow(first.display, first.window, 100, 40);
     XFlush(first.display);
-    ASSERT_TRUE(wait_until([&] {
-        first.client = *client_rect(first.display, first.window);
-        return first.client.y < 250;
-    }, 3s));
+    ASSERT_TRUE(wait_until(
+        [&] {
+            first.client = *client_rect(first.display, first.window);
+            return first.client.y < 250;
+        },
+        3s));
     ProgramInstance second(server);
     ASSERT_TRUE(wait_until_painted(first.display, first.window));
 
-    ASSERT_TRUE(TypeDates(second.display, "02.02.2002", "03.03.2003") && key(second.display, "space"));
+    ASSERT_TRUE(TypeDates(second.display, "02.02.2002", "03.03.2003") &&
+                key(second.display, "space"));
     first.ClickControl("Edit1");
     ASSERT_TRUE(TypeDates(first.display, kBirth, kDate));
     first.ClickControl("Button1");

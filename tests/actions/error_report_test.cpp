@@ -13,16 +13,20 @@ const std::string kBirth = "12.05.1980";
 const std::string kLine = "01.06.2006 вас ожидает тоска (melancholy)";
 const std::string kMessage = "'.' is not a valid integer value.";
 
-bool Inside(const Rect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height; }
+bool Inside(const Rect& r, int x, int y) {
+    return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
+}
 
 // A text property in whatever encoding its type names, as UTF-8.
 std::optional<std::string> TextProperty(Display* display, WindowId window, const char* name) {
     XTextProperty property{};
-    if (!XGetTextProperty(display, window, &property, XInternAtom(display, name, False))) return std::nullopt;
+    if (!XGetTextProperty(display, window, &property, XInternAtom(display, name, False)))
+        return std::nullopt;
     char** list = nullptr;
     int count = 0;
     std::optional<std::string> text;
-    if (Xutf8TextPropertyToTextList(display, &property, &list, &count) >= Success && count > 0) text = list[0];
+    if (Xutf8TextPropertyToTextList(display, &property, &list, &count) >= Success && count > 0)
+        text = list[0];
     if (list) XFreeStringList(list);
     XFree(property.value);
     return text;
@@ -45,7 +49,8 @@ TEST(ErrorReport, ATrailingFullStopGivesTheBoxAndTheWindowGoesOnAsBefore) {
     screen.save_png(testing::TempDir() + "error_box_over_window.png");
     // The stop icon's red disc, in the box, which stands over the main window.
     EXPECT_GT(screen.crop(boxFrame).count({220, 0, 0}, 60), 300);
-    EXPECT_TRUE(Inside(w.client, boxFrame.x + boxFrame.width / 2, boxFrame.y + boxFrame.height / 2));
+    EXPECT_TRUE(
+        Inside(w.client, boxFrame.x + boxFrame.width / 2, boxFrame.y + boxFrame.height / 2));
     EXPECT_EQ(CopySelection(w.display), BoxCopy(kTitle, kMessage));
 
     // While the box is open the window takes no clicks and no keys: a field would take the

@@ -18,8 +18,8 @@ TEST(ManyRequests, FiveHundredPrognosesInARowDoNotGrowTheMemory) {
     ASSERT_TRUE(press(450));
     const auto after500 = process_memory(w.app.pid());
     ASSERT_TRUE(after50 && after500);
-    EXPECT_LE(after500->rss_kib - after50->rss_kib, 256) << after50->rss_kib << " KiB after 50, "
-                                                         << after500->rss_kib << " KiB after 500";
+    EXPECT_LE(after500->rss_kib - after50->rss_kib, 256)
+        << after50->rss_kib << " KiB after 50, " << after500->rss_kib << " KiB after 500";
     EXPECT_EQ(FieldText(w, "Edit3"), "01.06.2006 вас ожидает тоска (melancholy)");
 }
 

@@ -74,7 +74,8 @@ TEST(Prognose, AnEmptyDateStopsItBeforeTheEngine) {
         ASSERT_TRUE(TypeDates(w.display, c.birth, c.prognosis) && key(w.display, "Tab"));
         ASSERT_TRUE(type_text(w.display, "before"));
         w.ClickControl("Button1");
-        EXPECT_FALSE(wait_until([&] { return w.BoxOpen(); }, 500ms)) << c.birth << " / " << c.prognosis;
+        EXPECT_FALSE(wait_until([&] { return w.BoxOpen(); }, 500ms))
+            << c.birth << " / " << c.prognosis;
         EXPECT_EQ(FieldText(w, "Edit3"), "before") << c.birth << " / " << c.prognosis;
         EXPECT_EQ(FieldText(w, "Edit1"), c.birth);
         EXPECT_EQ(FieldText(w, "Edit2"), c.prognosis);

@@ -3,11 +3,11 @@
 // keys and clicks, the clipboard to read a field, the error box as a second window.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "codepage.h"
 #include "exception_report.h"
@@ -19,7 +19,7 @@
 inline const std::string kTitle = "kelmarus";
 
 class ProgramInstance {
-public:
+  public:
     explicit ProgramInstance(const XServer& server, const std::string& exe = KELMARUS_EXE)
         : display(server.display()), app(server.launch({exe})) {
         const auto found = wait_for_window(display, app.pid());
@@ -38,11 +38,13 @@ public:
     // The error box, the program's other window, once it is open.
     std::optional<WindowId> WaitForBox() const {
         std::optional<WindowId> box;
-        wait_until([&] {
-            for (const auto w : windows_of(display, app.pid()))
-                if (w != window) box = w;
-            return box.has_value();
-        }, 3s);
+        wait_until(
+            [&] {
+                for (const auto w : windows_of(display, app.pid()))
+                    if (w != window) box = w;
+                return box.has_value();
+            },
+            3s);
         return box;
     }
     bool BoxOpen() const { return windows_of(display, app.pid()).size() > 1; }
@@ -60,10 +62,12 @@ inline std::string CopySelection(Display* display) {
     const ClipboardOwner before(display, nothing);
     std::string copied = nothing;
     if (!key(display, "ctrl+c")) return copied;
-    wait_until([&] {
-        copied = read_clipboard(display, 1s).value_or(nothing);
-        return copied != nothing;
-    }, 500ms);
+    wait_until(
+        [&] {
+            copied = read_clipboard(display, 1s).value_or(nothing);
+            return copied != nothing;
+        },
+        500ms);
     return copied == nothing ? "" : copied;
 }
 
@@ -105,12 +109,14 @@ inline std::string BoxCopy(const std::string& caption, const std::string& text) 
 // The program under another file name (a copy: /proc/self/exe names the file itself),
 // removed at scope end.
 class RenamedProgram {
-public:
+  public:
     explicit RenamedProgram(const std::string& fileName)
-        : dir_(std::filesystem::path(testing::TempDir()) / ("kelmarus-" + std::to_string(getpid()))),
+        : dir_(std::filesystem::path(testing::TempDir()) /
+               ("kelmarus-" + std::to_string(getpid()))),
           path_(dir_ / fileName) {
         std::filesystem::create_directories(dir_);
-        std::filesystem::copy_file(KELMARUS_EXE, path_, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(KELMARUS_EXE, path_,
+                                   std::filesystem::copy_options::overwrite_existing);
         std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
     }
     ~RenamedProgram() {
@@ -119,6 +125,6 @@ public:
     }
     std::string Path() const { return path_.string(); }
 
-private:
+  private:
     std::filesystem::path dir_, path_;
 };
