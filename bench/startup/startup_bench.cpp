@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -22,11 +24,22 @@ namespace {
 constexpr auto settle = 500ms;
 
 struct Subject {
+    Subject(std::string n, std::vector<std::string> a) : name(std::move(n)), argv(std::move(a)) {}
+
     std::string name;
     std::vector<std::string> argv;
     std::vector<Image> picture;  // what the probe sees once the window is painted
-    std::vector<double> milliseconds, peakMiB;
+    std::vector<double> milliseconds, cpuMilliseconds, peakMiB;
 };
+
+// The time the process has spent on a CPU so far (the scheduler's count, in ns), which
+// tells work from waiting; nothing when it has gone.
+std::optional<double> CpuMilliseconds(pid_t pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    double nanoseconds = 0;
+    if (!(schedstat >> nanoseconds)) return std::nullopt;
+    return nanoseconds / 1e6;
+}
 
 // Rows near the top and the bottom of the picture, clear of the controls: once both show
 // the picture, the whole frame has been painted.
@@ -60,15 +73,17 @@ void Measure(const XServer& server, const ScreenProbe& probe, Subject& subject) 
     Process process = server.launch(subject.argv);
     const auto painted = probe.WaitFor(subject.picture, 10s);
     if (!painted) throw std::runtime_error(subject.name + ": the picture did not appear");
+    const auto cpu = CpuMilliseconds(process.pid());
     std::this_thread::sleep_for(settle);
     const auto memory = process_memory(process.pid());
-    if (!memory) throw std::runtime_error(subject.name + ": ended by itself");
+    if (!memory || !cpu) throw std::runtime_error(subject.name + ": ended by itself");
     process.kill();
     if (!probe.WaitForChange(subject.picture, 5s))
         throw std::runtime_error(subject.name + ": the window stays on the screen");
     std::this_thread::sleep_for(100ms);  // openbox forgets the window
     subject.milliseconds.push_back(
         std::chrono::duration<double, std::milli>(*painted - start).count());
+    subject.cpuMilliseconds.push_back(*cpu);
     subject.peakMiB.push_back(memory->peak_rss_kib / 1024.0);
 }
 
@@ -78,14 +93,19 @@ void Report(const Subject& floor, const Subject& program, int runs) {
         "| | Floor | Program | Program / floor, medians | Program / floor, minima | Goal |\n"
         "|---|---|---|---|---|---|\n");
     const auto row = [](const char* what, const std::vector<double>& floorSamples,
-                        const std::vector<double>& programSamples, int decimals, double goal) {
+                        const std::vector<double>& programSamples, int decimals,
+                        std::optional<double> goal) {
         const Summary f = Summarize(floorSamples), p = Summarize(programSamples);
         const double ratio = p.median / f.median;
-        std::printf("| %s | %s | %s | %.2f | %.2f | %.2f: %s |\n", what,
-                    Format(f, decimals).c_str(), Format(p, decimals).c_str(), ratio, p.min / f.min,
-                    goal, ratio <= goal ? "met" : "missed");
+        char verdict[32] = "-";
+        if (goal)
+            std::snprintf(verdict, sizeof verdict, "%.2f: %s", *goal,
+                          ratio <= *goal ? "met" : "missed");
+        std::printf("| %s | %s | %s | %.2f | %.2f | %s |\n", what, Format(f, decimals).c_str(),
+                    Format(p, decimals).c_str(), ratio, p.min / f.min, verdict);
     };
     row("Exec to first frame, ms", floor.milliseconds, program.milliseconds, 1, 1.25);
+    row("CPU time until then, ms", floor.cpuMilliseconds, program.cpuMilliseconds, 1, {});
     row("Peak resident memory (VmHWM), MiB", floor.peakMiB, program.peakMiB, 2, 1.2);
 }
 
@@ -95,14 +115,10 @@ int main(int argc, char** argv) try {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
     if (runs < 1) throw std::invalid_argument("RUNS must be a positive number");
     XServer server;
-    Subject program{"program", {KELMARUS_EXE}, {}, {}, {}};
+    Subject program("program", {KELMARUS_EXE});
     // The floor is put where the program's client area lands.
     const Rect client = Calibrate(server, {}, program);
-    Subject floor{"floor",
-                  {STARTUP_FLOOR_EXE, std::to_string(client.x), std::to_string(client.y)},
-                  {},
-                  {},
-                  {}};
+    Subject floor("floor", {STARTUP_FLOOR_EXE, std::to_string(client.x), std::to_string(client.y)});
     Calibrate(server, client, floor);
     if (floor.picture != program.picture)
         std::printf("note: the floor's picture differs from the program's in the probed rows\n");

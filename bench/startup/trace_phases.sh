@@ -65,7 +65,7 @@ display=:$((100 + $$ % 800))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
-DISPLAY=$display openbox >/dev/null 2>&1 &
+DISPLAY=$display openbox --sm-disable --config-file "$(dirname "$0")/../../tests/support/openbox-rc.xml" >/dev/null 2>&1 &
 openbox=$!
 sleep 1
 
