@@ -130,7 +130,7 @@ int main(int argc, char** argv) try {
     const auto empty = edit3.Look();
     window.ClickPrognose();
     if (!edit3.WaitForChange(empty, 60s))
-        throw std::runtime_error("Edit3 did not change: \"Prognose\" has no action yet?");
+        throw std::runtime_error("Edit3 did not change after a click on \"Prognose\"");
     const std::vector<Image> answered{window.Settled("Edit3")};
 
     std::vector<double> milliseconds;
