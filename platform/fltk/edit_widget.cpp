@@ -4,6 +4,7 @@
 #include <FL/fl_draw.H>
 
 #include <climits>
+#include <cstring>
 
 #include "bevel.h"
 #include "control_widget.h"
@@ -30,6 +31,14 @@ Fl_Boxtype SunkenBox() {
     return type;
 }
 
+// The keys FLTK's input pastes the clipboard with: Ctrl+V (Shift allowed) and Shift+Insert.
+bool IsPasteKey() {
+    const int modifiers = Fl::event_state() & (FL_CTRL | FL_ALT | FL_META);
+    const bool shift = Fl::event_state(FL_SHIFT);
+    return (Fl::event_key() == 'v' && modifiers == FL_CTRL) ||
+           (Fl::event_key() == FL_Insert && modifiers == 0 && shift);
+}
+
 }  // namespace
 
 EditWidget::EditWidget(TEdit& edit, FormPeer& parent) : Fl_Input(0, 0, 0, 0), edit_(edit) {
@@ -41,16 +50,22 @@ EditWidget::EditWidget(TEdit& edit, FormPeer& parent) : Fl_Input(0, 0, 0, 0), ed
     Invalidate();
 }
 
-std::string EditWidget::Text() const { return FromNative(value()); }
+std::string EditWidget::Text() const {
+    return FromNative(value());
+}
 
 void EditWidget::SetText(std::string_view text) {
     value(ToNative(text).c_str());
     position(0);
 }
 
-void EditWidget::SelectAll() { position(size(), 0); }
+void EditWidget::SelectAll() {
+    position(size(), 0);
+}
 
-void EditWidget::BoundsChanged() { FollowBounds(*this, edit_); }
+void EditWidget::BoundsChanged() {
+    FollowBounds(*this, edit_);
+}
 
 void EditWidget::Invalidate() {
     const auto font = ToNative(edit_.Font());
@@ -62,22 +77,55 @@ void EditWidget::Invalidate() {
     redraw();
 }
 
-void EditWidget::SetFocus() { take_focus(); }
+void EditWidget::SetFocus() {
+    take_focus();
+}
 
-bool EditWidget::Focused() const { return Fl::focus() == this; }
+bool EditWidget::Focused() const {
+    return Fl::focus() == this;
+}
 
 void EditWidget::KeepToCodePage() {
     const std::string shown = value();
     const auto kept = ToNative(FromNative(shown));
     if (kept == shown) return;
-    const auto keep = [](std::string_view prefix) { return static_cast<int>(ToNative(FromNative(prefix)).size()); };
+    const auto keep = [](std::string_view prefix) {
+        return static_cast<int>(ToNative(FromNative(prefix)).size());
+    };
     const int caret = keep(std::string_view(shown).substr(0, static_cast<std::size_t>(position())));
     const int anchor = keep(std::string_view(shown).substr(0, static_cast<std::size_t>(mark())));
     value(kept.c_str());
     position(caret, anchor);
 }
 
+void EditWidget::Paste(Selection selection) {
+    if (SelectionIsOurs(selection)) {
+        Fl::paste(*this, selection == Selection::Clipboard);  // from our own memory
+        return;
+    }
+    auto text = ReadSelection(selection);
+    if (!text) return;
+    // The field's text ends at a NUL, so the pasted text does too.
+    text->resize(std::strlen(text->c_str()));
+    if (text->size() > INT_MAX) return;
+    // Handed in as FLTK hands in a paste, through the field's own FL_PASTE.
+    char* const textBefore = Fl::e_text;
+    const int lengthBefore = Fl::e_length;
+    const char* const typeBefore = Fl::e_clipboard_type;
+    Fl::e_text = text->data();
+    Fl::e_length = static_cast<int>(text->size());
+    Fl::e_clipboard_type = Fl::clipboard_plain_text;
+    handle(FL_PASTE);
+    Fl::e_text = textBefore;
+    Fl::e_length = lengthBefore;
+    Fl::e_clipboard_type = typeBefore;
+}
+
 int EditWidget::HandleKey() {
+    if (IsPasteKey() && !readonly()) {
+        Paste(Selection::Clipboard);
+        return 1;
+    }
     switch (Fl::event_key()) {
         case FL_Up:
         case FL_Down: {
@@ -114,6 +162,11 @@ int EditWidget::handle(int event) {
             Guarded([&] { edit_.DoEnter(); });
             return 1;
         }
+        case FL_RELEASE:
+            if (Fl::event_button() != FL_MIDDLE_MOUSE) return Fl_Input::handle(event);
+            Fl::event_is_click(0);  // no double click after a middle click
+            if (!readonly()) Paste(Selection::Primary);
+            return 1;
         case FL_KEYBOARD:
             return HandleKey();
         case FL_PASTE: {

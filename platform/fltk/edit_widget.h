@@ -1,14 +1,16 @@
 #pragma once
 // An edit field on FLTK's single-line input: sunken edge, no length limit, the whole text
 // selected when the focus arrives other than by a click, and the Windows-1251 repertoire:
-// a character the code page lacks turns into '?' as it is typed or pasted.
+// a character the code page lacks turns into '?' as it is typed or pasted. Pastes from other
+// programs are read by our own requestor (x11_selection.h), never by FLTK's.
 
 #include <FL/Fl_Input.H>
 
 #include "edit.h"
+#include "x11_selection.h"
 
 class EditWidget : public Fl_Input, public EditPeer {
-public:
+  public:
     EditWidget(TEdit& edit, FormPeer& parent);
 
     std::string Text() const override;
@@ -21,8 +23,9 @@ public:
 
     int handle(int event) override;
 
-private:
+  private:
     int HandleKey();
+    void Paste(Selection selection);
     void KeepToCodePage();
 
     TEdit& edit_;

@@ -1,0 +1,104 @@
+#pragma once
+// Pasting into the program from another client, and reading what it holds, through the
+// real selections of the test's X server.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "xharness/xharness.h"
+
+// Xlib last: its macros clash with other headers.
+#include <X11/Xlib.h>
+
+using namespace xharness;
+
+// Owns `selection` ("primary" or "clipboard") with `bytes`, offered only as `target`
+// ("UTF8_STRING" or "STRING"), until destruction or until another client takes it.
+class SelectionOffer {
+  public:
+    SelectionOffer(const XServer& server, const char* selection, const char* target,
+                   const std::string& bytes)
+        : xclip_([&] {
+              Display* display = server.display();
+              const Atom atom =
+                  XInternAtom(display, selection[0] == 'p' ? "PRIMARY" : "CLIPBOARD", False);
+              const Window before = XGetSelectionOwner(display, atom);
+              // -quiet keeps xclip in the foreground, so it stays ours to end.
+              Process p =
+                  server.launch({"xclip", "-i", "-quiet", "-selection", selection, "-t", target},
+                                LaunchOptions().with_input(bytes).capturing_output());
+              if (!wait_until([&] {
+                      const Window now = XGetSelectionOwner(display, atom);
+                      return now != None && now != before;
+                  }))
+                  throw std::runtime_error(std::string("xclip did not take the ") + selection +
+                                           ": " + p.output());
+              return p;
+          }()) {}
+
+  private:
+    Process xclip_;
+};
+
+// Equal texts; otherwise where they part, without printing megabytes.
+inline testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return testing::AssertionSuccess();
+    std::size_t at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+    return testing::AssertionFailure()
+           << actual.size() << " bytes held, " << expected.size() << " expected; they part at byte "
+           << at << ": \"" << actual.substr(at, 20) << "\" for \"" << expected.substr(at, 20)
+           << "\"";
+}
+
+// Runs `paste` and waits until `field` (root coordinates) shows a change: the paste is in
+// then, and its owner may go.
+template <class Paste>
+bool Pasted(Display* display, const Rect& field, Paste&& paste,
+            std::chrono::milliseconds timeout = 30s) {
+    const Image before = capture(display, field);
+    return paste() && wait_until([&] { return capture(display, field) != before; }, timeout);
+}
+
+// What Ctrl+C in the focused window puts on the clipboard, waited for up to `timeout`
+// (a megabyte takes a while); empty when nothing arrives.
+inline std::string Copied(Display* display, std::chrono::milliseconds timeout = 10s) {
+    const std::string nothing = "(nothing copied)";
+    const ClipboardOwner marker(display, nothing);
+    if (!key(display, "ctrl+c")) return "(Ctrl+C failed)";
+    std::string copied = nothing;
+    wait_until(
+        [&] {
+            copied = read_clipboard(display, timeout).value_or(nothing);
+            return copied != nothing;
+        },
+        timeout, 50ms);
+    return copied == nothing ? "" : copied;
+}
+
+// The whole text of the focused field.
+inline std::string HeldText(Display* display, std::chrono::milliseconds timeout = 10s) {
+    if (!key(display, "ctrl+a")) return "(Ctrl+A failed)";
+    return Copied(display, timeout);
+}
+
+// The window still answers: Tab moves the focus, which shows in the client area within a
+// second (a liveness bound, not a speed figure).
+inline bool AnswersTab(Display* display, const Rect& client) {
+    Image before = capture(display, client);
+    wait_until(  // until what was asked before has been painted
+        [&] {
+            std::this_thread::sleep_for(200ms);
+            Image now = capture(display, client);
+            const bool still = now == before;
+            before = std::move(now);
+            return still;
+        },
+        10s, 0ms);
+    if (!key(display, "Tab")) return false;
+    return wait_until([&] { return capture(display, client) != before; }, 1s, 10ms);
+}
