@@ -55,12 +55,28 @@ inline testing::AssertionResult SameText(const std::string& actual, const std::s
            << "\"";
 }
 
+// The area once it has not changed for half a second (at most 10 s): what the program was
+// asked before has been painted.
+inline Image Settled(Display* display, const Rect& area) {
+    Image last = capture(display, area);
+    wait_until(
+        [&] {
+            std::this_thread::sleep_for(500ms);
+            Image now = capture(display, area);
+            const bool still = now == last;
+            last = std::move(now);
+            return still;
+        },
+        10s, 0ms);
+    return last;
+}
+
 // Runs `paste` and waits until `field` (root coordinates) shows a change: the paste is in
 // then, and its owner may go.
 template <class Paste>
 bool Pasted(Display* display, const Rect& field, Paste&& paste,
             std::chrono::milliseconds timeout = 30s) {
-    const Image before = capture(display, field);
+    const Image before = Settled(display, field);
     return paste() && wait_until([&] { return capture(display, field) != before; }, timeout);
 }
 
@@ -89,16 +105,7 @@ inline std::string HeldText(Display* display, std::chrono::milliseconds timeout 
 // The window still answers: Tab moves the focus, which shows in the client area within a
 // second (a liveness bound, not a speed figure).
 inline bool AnswersTab(Display* display, const Rect& client) {
-    Image before = capture(display, client);
-    wait_until(  // until what was asked before has been painted
-        [&] {
-            std::this_thread::sleep_for(200ms);
-            Image now = capture(display, client);
-            const bool still = now == before;
-            before = std::move(now);
-            return still;
-        },
-        10s, 0ms);
+    const Image before = Settled(display, client);
     if (!key(display, "Tab")) return false;
     return wait_until([&] { return capture(display, client) != before; }, 1s, 10ms);
 }
