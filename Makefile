@@ -51,11 +51,9 @@ bench: build
 	./$(BUILD)/bench/engine_bench
 
 # Start-up and answer time on Xvfb with openbox, beside the floor program (docs/PERFORMANCE.md).
-# One byte short of 1 MiB per field: xclip hands 1 MiB and more over in INCR pieces,
-# and receiving those crashes FLTK 1.3.8 (docs/PERFORMANCE.md, "Answer time").
 STARTUP_RUNS ?= 20
 ANSWER_RUNS ?= 5
-ANSWER_BYTES ?= 1048575
+ANSWER_BYTES ?= 1048576
 bench-startup: build
 	./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS)
 	./$(BUILD)/bench/startup/answer_bench $(ANSWER_RUNS) $(ANSWER_BYTES)
