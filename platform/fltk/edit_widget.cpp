@@ -167,6 +167,13 @@ int EditWidget::handle(int event) {
             Fl::event_is_click(0);  // no double click after a middle click
             if (!readonly()) Paste(Selection::Primary);
             return 1;
+        case FL_DND_ENTER:
+        case FL_DND_DRAG:
+        case FL_DND_LEAVE:
+        case FL_DND_RELEASE:
+            // Dropped text would reach FLTK's own transfer, which crashes on large texts; an
+            // edit control takes no drops anyway.
+            return 0;
         case FL_KEYBOARD:
             return HandleKey();
         case FL_PASTE: {
