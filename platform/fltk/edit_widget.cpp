@@ -4,7 +4,6 @@
 #include <FL/fl_draw.H>
 
 #include <climits>
-#include <cstring>
 
 #include "bevel.h"
 #include "control_widget.h"
@@ -106,24 +105,29 @@ void EditWidget::Paste(Selection selection) {
     auto text = ReadSelection(selection);
     if (!text) return;
     // The field's text ends at a NUL, so the pasted text does too.
-    text->resize(std::strlen(text->c_str()));
+    if (const auto nul = text->find('\0'); nul != std::string::npos) text->resize(nul);
     if (text->size() > INT_MAX) return;
-    // Handed in as FLTK hands in a paste, through the field's own FL_PASTE.
-    char* const textBefore = Fl::e_text;
-    const int lengthBefore = Fl::e_length;
-    const char* const typeBefore = Fl::e_clipboard_type;
+    // Handed in as FLTK hands in a paste, through the field's own FL_PASTE; FLTK's event
+    // text is given back afterwards, also when the paste fails.
+    struct EventText {
+        char* text = Fl::e_text;
+        int length = Fl::e_length;
+        const char* type = Fl::e_clipboard_type;
+        ~EventText() {
+            Fl::e_text = text;
+            Fl::e_length = length;
+            Fl::e_clipboard_type = type;
+        }
+    } const before;
     Fl::e_text = text->data();
     Fl::e_length = static_cast<int>(text->size());
     Fl::e_clipboard_type = Fl::clipboard_plain_text;
     handle(FL_PASTE);
-    Fl::e_text = textBefore;
-    Fl::e_length = lengthBefore;
-    Fl::e_clipboard_type = typeBefore;
 }
 
 int EditWidget::HandleKey() {
     if (IsPasteKey() && !readonly()) {
-        Paste(Selection::Clipboard);
+        Guarded([&] { Paste(Selection::Clipboard); });
         return 1;
     }
     switch (Fl::event_key()) {
@@ -165,7 +169,7 @@ int EditWidget::handle(int event) {
         case FL_RELEASE:
             if (Fl::event_button() != FL_MIDDLE_MOUSE) return Fl_Input::handle(event);
             Fl::event_is_click(0);  // no double click after a middle click
-            if (!readonly()) Paste(Selection::Primary);
+            if (!readonly()) Guarded([&] { Paste(Selection::Primary); });
             return 1;
         case FL_DND_ENTER:
         case FL_DND_DRAG:
