@@ -88,11 +88,17 @@ void EditWidget::KeepToCodePage() {
     const std::string shown = value();
     const auto kept = ToNative(FromNative(shown));
     if (kept == shown) return;
-    const auto keep = [](std::string_view prefix) {
-        return static_cast<int>(ToNative(FromNative(prefix)).size());
+    // Where a place in the shown text lands in the kept one. A conversion of a megabyte
+    // costs seconds when much of it is outside the code page, so the common places, the
+    // end and a caret without a selection, take none of their own.
+    const auto keep = [&](int place) {
+        if (place == size()) return static_cast<int>(kept.size());
+        return static_cast<int>(
+            ToNative(FromNative(std::string_view(shown).substr(0, static_cast<std::size_t>(place))))
+                .size());
     };
-    const int caret = keep(std::string_view(shown).substr(0, static_cast<std::size_t>(position())));
-    const int anchor = keep(std::string_view(shown).substr(0, static_cast<std::size_t>(mark())));
+    const int caret = keep(position());
+    const int anchor = mark() == position() ? caret : keep(mark());
     value(kept.c_str());
     position(caret, anchor);
 }
