@@ -79,6 +79,22 @@ TEST_P(LargePaste, IntoEdit3ByTheMiddleButtonTheFieldHoldsItAndTheNextPrognosisR
     EXPECT_TRUE(w.app.running());
 }
 
+// Text the program itself owns is pasted from its own memory: asking the server would wait
+// for an answer only this program could give (3 s is a liveness bound, not a figure).
+TEST(LargePaste, CopiedInOneFieldPastesIntoAnotherWithoutWaitingForItself) {
+    const auto text = Repeated("12.05.1980 ", MiB + 4099, "7");
+    XServer server;
+    ProgramInstance w(server);
+    {
+        const ClipboardOwner owner(w.display, text);
+        ASSERT_TRUE(Pasted(w.display, Place(w, "Edit1"), [&] { return key(w.display, "ctrl+v"); }));
+    }
+    ASSERT_TRUE(key(w.display, "ctrl+a") && key(w.display, "ctrl+c") && key(w.display, "Tab"));
+    ASSERT_TRUE(Pasted(
+        w.display, Place(w, "Edit2"), [&] { return key(w.display, "ctrl+v"); }, 3s));
+    EXPECT_TRUE(SameText(HeldText(w.display), text));
+}
+
 // Owners hand over 1 MiB - 1 byte in one piece; from exactly 1 MiB on, in pieces.
 INSTANTIATE_TEST_SUITE_P(Sizes, LargePaste, testing::Values(MiB, MiB + 4099),
                          [](const auto& info) { return std::to_string(info.param) + "Bytes"; });
