@@ -2,6 +2,7 @@
 
 #include "exceptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -25,25 +26,39 @@ public:
     template <class Skip>
     std::string Convert(std::string_view in, std::string_view replacement, Skip skip) {
         std::string out;
+        out.reserve(in.size());
         // Each iconv call costs far more than the bytes it converts when they are few: a
         // 256-byte buffer made a megabyte nine times slower than this one.
         char buffer[64 * 1024];
+        // But a refused sequence costs glibc a second pass over the input the call was
+        // given, so after one the calls get a short piece, doubled with each clean call.
+        constexpr std::size_t kShortPiece = 64;
+        std::size_t piece = sizeof buffer;
         char* src = const_cast<char*>(in.data());
         std::size_t left = in.size();
         while (left > 0) {
+            std::size_t given = std::min(left, piece);
+            const std::size_t before = given;
             char* dst = buffer;
             std::size_t room = sizeof buffer;
-            const std::size_t result = iconv(cd_, &src, &left, &dst, &room);
+            const std::size_t result = iconv(cd_, &src, &given, &dst, &room);
             const int error = errno;
+            left -= before - given;
             out.append(buffer, dst);
-            if (result != static_cast<std::size_t>(-1)) continue;
+            if (result != static_cast<std::size_t>(-1)) {
+                piece = std::min(piece * 2, sizeof buffer);
+                continue;
+            }
             if (error == E2BIG) continue;  // buffer full: go round again
+            // A character cut by the end of the piece, not of the input: the next piece has it.
+            if (error == EINVAL && given < left) continue;
             if (error != EILSEQ && error != EINVAL)
                 throw Exception(std::string("Code page conversion failed: ") + std::strerror(error));
             out.append(replacement);
             const std::size_t n = skip(std::string_view(src, left));
             src += n;
             left -= n;
+            piece = kShortPiece;
             iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
         }
         return out;
@@ -68,14 +83,22 @@ std::size_t Utf8SequenceLength(std::string_view s) {
     return n;
 }
 
+// Both code pages hold ASCII as it is, and most texts are nothing else.
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::string Utf8ToAnsi(std::string_view utf8) {
+    if (IsAscii(utf8)) return std::string(utf8);
     Converter converter("CP1251", "UTF-8");
     return converter.Convert(utf8, "?", Utf8SequenceLength);
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {
+    if (IsAscii(ansi)) return std::string(ansi);
     Converter converter("UTF-8", "CP1251");
     return converter.Convert(ansi, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });
 }

@@ -71,3 +71,18 @@ TEST(CodePage, LongTextsConvertWhole) {
 }
 
 }  // namespace
+
+TEST(CodePage, CharactersCutByThePiecesAfterARefusedOneArriveWhole) {
+    // After a refused character the input goes to iconv in short pieces; an odd offset
+    // makes the two-byte letters straddle their ends.
+    for (const std::string lead : {"", "a", "ab", "abc"}) {
+        std::string utf8 = "\xF0\x9F\x98\x80" + lead, ansi = "?" + lead;
+        for (int i = 0; i < 300; ++i) {
+            utf8 += "ж№";
+            ansi += "\xE6\xB9";
+        }
+        utf8 += "\xE2\x82";  // cut at the very end: refused
+        ansi += "?";
+        EXPECT_EQ(Utf8ToAnsi(utf8), ansi) << "lead '" << lead << "'";
+    }
+}
