@@ -38,6 +38,29 @@ bool IsPasteKey() {
            (Fl::event_key() == FL_Insert && modifiers == 0 && shift);
 }
 
+// Hands FLTK another event text for the length of one handling, and the old one back
+// afterwards, also when the handling throws.
+class EventTextSwap {
+  public:
+    explicit EventTextSwap(const std::string& text) {
+        Fl::e_text = const_cast<char*>(text.c_str());
+        Fl::e_length = static_cast<int>(text.size());
+        Fl::e_clipboard_type = Fl::clipboard_plain_text;
+    }
+    ~EventTextSwap() {
+        Fl::e_text = text_;
+        Fl::e_length = length_;
+        Fl::e_clipboard_type = type_;
+    }
+    EventTextSwap(const EventTextSwap&) = delete;
+    EventTextSwap& operator=(const EventTextSwap&) = delete;
+
+  private:
+    char* text_ = Fl::e_text;
+    int length_ = Fl::e_length;
+    const char* type_ = Fl::e_clipboard_type;
+};
+
 }  // namespace
 
 EditWidget::EditWidget(TEdit& edit, FormPeer& parent) : Fl_Input(0, 0, 0, 0), edit_(edit) {
@@ -84,23 +107,13 @@ bool EditWidget::Focused() const {
     return Fl::focus() == this;
 }
 
-void EditWidget::KeepToCodePage() {
-    const std::string shown = value();
-    const auto kept = ToNative(FromNative(shown));
-    if (kept == shown) return;
-    // Where a place in the shown text lands in the kept one. A conversion of a megabyte
-    // costs seconds when much of it is outside the code page, so the common places, the
-    // end and a caret without a selection, take none of their own.
-    const auto keep = [&](int place) {
-        if (place == size()) return static_cast<int>(kept.size());
-        return static_cast<int>(
-            ToNative(FromNative(std::string_view(shown).substr(0, static_cast<std::size_t>(place))))
-                .size());
-    };
-    const int caret = keep(position());
-    const int anchor = mark() == position() ? caret : keep(mark());
-    value(kept.c_str());
-    position(caret, anchor);
+int EditWidget::InsertFitted(int event) {
+    // Only what the key or the paste brings is fitted, never the whole field: a field may
+    // hold a megabyte, and a key press must not cost a conversion of all of it.
+    const std::string fitted =
+        ToNative(FromNative(std::string_view(Fl::event_text(), Fl::event_length())));
+    const EventTextSwap swap(fitted);
+    return Fl_Input::handle(event);
 }
 
 void EditWidget::Paste(Selection selection) {
@@ -113,21 +126,8 @@ void EditWidget::Paste(Selection selection) {
     // The field's text ends at a NUL, so the pasted text does too.
     if (const auto nul = text->find('\0'); nul != std::string::npos) text->resize(nul);
     if (text->size() > INT_MAX) return;
-    // Handed in as FLTK hands in a paste, through the field's own FL_PASTE; FLTK's event
-    // text is given back afterwards, also when the paste fails.
-    struct EventText {
-        char* text = Fl::e_text;
-        int length = Fl::e_length;
-        const char* type = Fl::e_clipboard_type;
-        ~EventText() {
-            Fl::e_text = text;
-            Fl::e_length = length;
-            Fl::e_clipboard_type = type;
-        }
-    } const before;
-    Fl::e_text = text->data();
-    Fl::e_length = static_cast<int>(text->size());
-    Fl::e_clipboard_type = Fl::clipboard_plain_text;
+    // Handed in as FLTK hands in a paste, through the field's own FL_PASTE.
+    const EventTextSwap swap(*text);
     handle(FL_PASTE);
 }
 
@@ -150,11 +150,8 @@ int EditWidget::HandleKey() {
         case FL_Right:
             Fl_Input::handle(FL_KEYBOARD);
             return 1;  // never a move to another control
-        default: {
-            const int used = Fl_Input::handle(FL_KEYBOARD);
-            KeepToCodePage();
-            return used;
-        }
+        default:
+            return InsertFitted(FL_KEYBOARD);
     }
 }
 
@@ -186,11 +183,8 @@ int EditWidget::handle(int event) {
             return 0;
         case FL_KEYBOARD:
             return HandleKey();
-        case FL_PASTE: {
-            const int used = Fl_Input::handle(event);
-            KeepToCodePage();
-            return used;
-        }
+        case FL_PASTE:
+            return InsertFitted(event);
         default:
             return Fl_Input::handle(event);
     }

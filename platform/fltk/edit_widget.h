@@ -26,7 +26,7 @@ class EditWidget : public Fl_Input, public EditPeer {
   private:
     int HandleKey();
     void Paste(Selection selection);
-    void KeepToCodePage();
+    int InsertFitted(int event);  // the event's text as the code page holds it
 
     TEdit& edit_;
     bool clicking_ = false;
