@@ -1,6 +1,6 @@
 #pragma once
-// One running instance of the program on a test's X server, worked with as a person does:
-// keys and clicks, the clipboard to read a field, the error box as a second window.
+// Working with a running instance of the program as a person does: keys and clicks, the
+// clipboard to read a field, the error box as a second window.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,43 +17,6 @@
 
 // The title of the program as built: its file name "kelmarus", first character unchanged.
 inline const std::string kTitle = "kelmarus";
-
-class ProgramInstance {
-  public:
-    explicit ProgramInstance(const XServer& server, const std::string& exe = KELMARUS_EXE)
-        : display(server.display()), app(server.launch({exe})) {
-        const auto found = wait_for_window(display, app.pid());
-        if (!found || !wait_until_painted(display, *found) || !wait_for_focus(display, *found))
-            throw std::runtime_error("the main window did not come up");
-        window = *found;
-        client = *client_rect(display, window);
-    }
-
-    Image Client() const { return capture(display, client); }
-    void ClickControl(const std::string& name) const {
-        const auto& r = controlRects.at(name);
-        click(display, client.x + r.x + r.width / 2, client.y + r.y + r.height / 2);
-    }
-
-    // The error box, the program's other window, once it is open.
-    std::optional<WindowId> WaitForBox() const {
-        std::optional<WindowId> box;
-        wait_until(
-            [&] {
-                for (const auto w : windows_of(display, app.pid()))
-                    if (w != window) box = w;
-                return box.has_value();
-            },
-            3s);
-        return box;
-    }
-    bool BoxOpen() const { return windows_of(display, app.pid()).size() > 1; }
-
-    Display* display;
-    Process app;
-    WindowId window = 0;
-    Rect client;
-};
 
 // Copies the selection of the focused window (Ctrl+C) and reads the clipboard back; empty
 // when nothing was copied, as for an empty field.

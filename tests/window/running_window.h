@@ -1,6 +1,6 @@
 #pragma once
-// The program on an X server of the test's own, with its main window found, painted and
-// focused, and the places of its controls in the client area as stored.
+// The program on an X server, with its main window found, painted and focused, and the
+// places of its controls in the client area as stored.
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,13 @@ inline const std::map<std::string, Rect> controlRects = {
     {"Edit3", {360, 56, 273, 21}},   {"BitBtn1", {296, 112, 75, 25}}, {"BitBtn2", {400, 112, 75, 25}},
 };
 
-class RunningWindow {
-public:
-    explicit RunningWindow(ServerOptions options = {}, const std::string& exe = KELMARUS_EXE,
-                           const LaunchOptions& launch = {})
-        : server(options), app(server.launch({exe}, launch)), display(server.display()) {
+// One running instance of the program on a given X server, its main window found,
+// painted and focused.
+class ProgramInstance {
+  public:
+    explicit ProgramInstance(const XServer& server, const std::string& exe = KELMARUS_EXE,
+                             const LaunchOptions& launch = {})
+        : display(server.display()), app(server.launch({exe}, launch)) {
         const auto found = wait_for_window(display, app.pid());
         if (!found || !wait_until_painted(display, *found) || !wait_for_focus(display, *found))
             throw std::runtime_error("the main window did not come up");
@@ -45,11 +47,38 @@ public:
         return wait_until([&] { return check(Client()); }, 3s, 20ms);
     }
 
-    XServer server;
-    Process app;
+    // The error box, the program's other window, once it is open.
+    std::optional<WindowId> WaitForBox() const {
+        std::optional<WindowId> box;
+        wait_until(
+            [&] {
+                for (const auto w : windows_of(display, app.pid()))
+                    if (w != window) box = w;
+                return box.has_value();
+            },
+            3s);
+        return box;
+    }
+    bool BoxOpen() const { return windows_of(display, app.pid()).size() > 1; }
+
     Display* display;
+    Process app;
     WindowId window = 0;
     Rect client;
+};
+
+// An X server of the test's own, started before the program that runs on it.
+struct OwnServer {
+    explicit OwnServer(ServerOptions options) : server(options) {}
+    XServer server;
+};
+
+// The program alone on an X server of its own.
+class RunningWindow : public OwnServer, public ProgramInstance {
+  public:
+    explicit RunningWindow(ServerOptions options = {}, const std::string& exe = KELMARUS_EXE,
+                           const LaunchOptions& launch = {})
+        : OwnServer(options), ProgramInstance(server, exe, launch) {}
 };
 
 inline Rgb ToRgb(TRGB c) { return {c.r, c.g, c.b}; }
