@@ -9,10 +9,6 @@
 
 namespace {
 
-const std::string kBirth = "12.05.1980";
-const std::string kDate = "01.06.2006";
-const std::string kLine = "01.06.2006 вас ожидает тоска (melancholy)";
-
 // White inside the field's border: no text, no caret.
 bool LooksEmpty(const Image& client, const std::string& field) {
     const auto& r = controlRects.at(field);

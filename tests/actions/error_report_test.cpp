@@ -9,8 +9,6 @@
 
 namespace {
 
-const std::string kBirth = "12.05.1980";
-const std::string kLine = "01.06.2006 вас ожидает тоска (melancholy)";
 const std::string kMessage = "'.' is not a valid integer value.";
 
 bool Inside(const Rect& r, int x, int y) {

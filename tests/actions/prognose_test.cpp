@@ -5,10 +5,6 @@
 
 namespace {
 
-const std::string kBirth = "12.05.1980";
-const std::string kDate = "01.06.2006";
-const std::string kLine = "01.06.2006 вас ожидает тоска (melancholy)";
-
 // Some dark pixels of text inside a field's border.
 int TextPixels(const Image& client, const std::string& field) {
     const auto& r = controlRects.at(field);

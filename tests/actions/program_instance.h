@@ -18,6 +18,11 @@
 // The title of the program as built: its file name "kelmarus", first character unchanged.
 inline const std::string kTitle = "kelmarus";
 
+// The road of one request: two dates and the line they give.
+inline const std::string kBirth = "12.05.1980";
+inline const std::string kDate = "01.06.2006";
+inline const std::string kLine = "01.06.2006 вас ожидает тоска (melancholy)";
+
 // Copies the selection of the focused window (Ctrl+C) and reads the clipboard back; empty
 // when nothing was copied, as for an empty field.
 inline std::string CopySelection(Display* display) {
