@@ -1,0 +1,52 @@
+#pragma once
+// A windowed control as a system control (EDIT, BUTTON) on its form's window. It follows
+// its control's rectangle and font, reports the focus arriving (and whether a mouse click
+// brought it), and takes the notifications its form hands on.
+
+#include <windows.h>
+
+#include "control.h"
+
+namespace win32 {
+
+class FormWindow;
+
+class ChildControl {
+public:
+    ChildControl(TWinControl& control, FormWindow& form, const wchar_t* className, DWORD style,
+                 DWORD extendedStyle);
+    virtual ~ChildControl();
+    ChildControl(const ChildControl&) = delete;
+    ChildControl& operator=(const ChildControl&) = delete;
+
+    HWND Handle() const { return window_; }
+    TWinControl& Control() const { return control_; }
+    static ChildControl* FromHandle(HWND window);
+
+    // WM_COMMAND notifications, WM_DRAWITEM and WM_CTLCOLOR* sent to the form for this control.
+    virtual void Command(WORD) {}
+    virtual bool DrawItem(const DRAWITEMSTRUCT&) { return false; }
+    virtual HBRUSH Colors(HDC) { return nullptr; }
+    // Edit fields keep the arrow keys for the caret.
+    virtual bool KeepsArrowKeys() const { return false; }
+
+protected:
+    void FollowBounds();
+    void FollowFont();
+    void TakeFocus();
+    bool HasFocus() const;
+    // The focus arrived: by a click of the mouse on the control, or else by the keyboard
+    // or the system.
+    virtual void FocusArrived(bool byClick);
+    virtual void FocusLeft() {}
+
+private:
+    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    TWinControl& control_;
+    HWND window_ = nullptr;
+    WNDPROC systemProcedure_ = nullptr;
+    bool clicking_ = false;
+};
+
+}  // namespace win32

@@ -1,0 +1,33 @@
+#pragma once
+// An edit field as the system's EDIT control: client edge, horizontal scrolling, only the
+// system's maximum length. The whole text is selected when the focus arrives other than
+// by a click.
+
+#include "edit.h"
+#include "win32/child_control.h"
+
+namespace win32 {
+
+class EditControl : public EditPeer, public ChildControl {
+public:
+    EditControl(TEdit& edit, FormWindow& form);
+
+    std::string Text() const override;
+    void SetText(std::string_view text) override;
+    void SelectAll() override;
+    void BoundsChanged() override { FollowBounds(); }
+    void Invalidate() override;
+    void SetFocus() override { TakeFocus(); }
+    bool Focused() const override { return HasFocus(); }
+
+    HBRUSH Colors(HDC dc) override;
+    bool KeepsArrowKeys() const override { return true; }
+
+protected:
+    void FocusArrived(bool byClick) override;
+
+private:
+    TEdit& edit_;
+};
+
+}  // namespace win32
