@@ -8,6 +8,8 @@
 namespace win32 {
 
 COLORREF ToColorRef(TColor color) {
+    // System colours are the running system's, as its own controls draw them.
+    if (color & clSystemColor) return GetSysColor(static_cast<int>(color & ~clSystemColor));
     const auto rgb = ColorToRGB(color);
     return RGB(rgb.r, rgb.g, rgb.b);
 }

@@ -12,6 +12,7 @@
 
 namespace win32 {
 
+// System colours as the running system sets them.
 COLORREF ToColorRef(TColor color);
 HBRUSH BrushFor(TColor color);
 // The font's face where the system has it, else the font mapper's nearest one.
