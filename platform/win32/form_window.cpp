@@ -22,7 +22,9 @@ struct WindowStyles {
 WindowStyles StylesOf(const TForm& form) {
     const auto border = form.BorderStyle();
     const auto& icons = form.BorderIcons();
-    WindowStyles styles{WS_CLIPCHILDREN, 0};
+    // A task bar button of its own although the application window owns it: window
+    // managers under Wine leave a window without one unfocused when it appears.
+    WindowStyles styles{WS_CLIPCHILDREN, WS_EX_APPWINDOW};
     switch (border) {
         case TFormBorderStyle::bsNone: styles.style |= WS_POPUP; return styles;
         case TFormBorderStyle::bsSizeable:

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "embedded_resources.h"
 #include "graphics.h"
@@ -26,7 +27,10 @@ class ProgramInstance {
   public:
     explicit ProgramInstance(const XServer& server, const std::string& exe = KELMARUS_EXE,
                              const LaunchOptions& launch = {})
-        : display(server.display()), app(server.launch({exe}, launch)) {
+        : ProgramInstance(server, std::vector<std::string>{exe}, launch) {}
+    // The program started by a command of its own, e.g. {"wine", "kelmarus.exe"}.
+    ProgramInstance(const XServer& server, const std::vector<std::string>& command, const LaunchOptions& launch)
+        : display(server.display()), app(server.launch(command, launch)) {
         const auto found = wait_for_window(display, app.pid());
         if (!found || !wait_until_painted(display, *found) || !wait_for_focus(display, *found))
             throw std::runtime_error("the main window did not come up");
