@@ -72,6 +72,9 @@ LRESULT CALLBACK ChildControl::Subclass(HWND window, UINT message, WPARAM wParam
             self->FocusArrived(self->clicking_);
             return result;
         }
+        case WM_CHAR:
+            if (self->Character(static_cast<wchar_t>(wParam))) return 0;
+            return system();
         case WM_KILLFOCUS: {
             const auto result = system();
             self->FocusLeft();

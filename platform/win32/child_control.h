@@ -39,6 +39,8 @@ protected:
     // or the system.
     virtual void FocusArrived(bool byClick);
     virtual void FocusLeft() {}
+    // A character the control receives; true when this took it.
+    virtual bool Character(wchar_t) { return false; }
 
 private:
     static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

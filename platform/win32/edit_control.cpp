@@ -39,4 +39,10 @@ void EditControl::FocusArrived(bool byClick) {
     ChildControl::FocusArrived(byClick);
 }
 
+bool EditControl::Character(wchar_t character) {
+    if (character != 1) return false;  // Ctrl+A
+    SelectAll();
+    return true;
+}
+
 }  // namespace win32

@@ -25,6 +25,8 @@ public:
 
 protected:
     void FocusArrived(bool byClick) override;
+    // Ctrl+A selects the whole text, as edit controls of the newer common controls do.
+    bool Character(wchar_t character) override;
 
 private:
     TEdit& edit_;
