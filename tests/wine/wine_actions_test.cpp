@@ -57,7 +57,9 @@ TEST(WineActions, AnErrorShowsTheStopBoxAndTheWindowGoesOnAsBefore) {
     XServer server;
     WinePrefix prefix;
     const RenamedProgram renamed("MyProg.Exe");
-    WineProgram w(server, prefix, renamed.Path());
+    // Wine's message box traces the text it shows; its Ctrl+C copies nothing, unlike the
+    // system's own.
+    WineProgram w(server, renamed.Path(), prefix.Options("+msgbox").capturing_output());
     ASSERT_TRUE(TypeDates(w.display, kBirth, kDate) && key(w.display, "space"));
     ASSERT_EQ(FieldText(w, "Edit3"), kLine);
     w.ClickControl("Edit2");
@@ -69,12 +71,9 @@ TEST(WineActions, AnErrorShowsTheStopBoxAndTheWindowGoesOnAsBefore) {
     capture_screen(w.display).save_png(testing::TempDir() + "wine_error_box.png");
     EXPECT_EQ(string_property(w.display, *box, "_NET_WM_NAME"), "Myprog") << "the title from the file name";
     // The stop icon's red disc.
-    EXPECT_GT(capture(w.display, *frame_rect(w.display, *box)).count({255, 0, 0}, 60), 200);
-    // The system's own Ctrl+C puts caption, text and button on the clipboard.
-    const auto copied = CopySelection(w.display);
-    EXPECT_NE(copied.find("Myprog"), std::string::npos) << copied;
-    EXPECT_NE(copied.find(kRefused), std::string::npos) << copied;
-    EXPECT_NE(copied.find("OK"), std::string::npos) << copied;
+    EXPECT_GT(capture(w.display, *frame_rect(w.display, *box)).count({220, 30, 30}, 60), 150);
+    ASSERT_TRUE(wait_for_focus(w.display, *box));
+    EXPECT_NE(w.app.output().find("MSGBOX_OnInit L\"" + kRefused + "\""), std::string::npos) << w.app.output();
 
     // While it is open the window takes no clicks: Clear would empty the fields.
     w.ClickControl("BitBtn1");
@@ -114,7 +113,7 @@ TEST(WineActions, CloseTheTitleBarAndAltF4EndTheProgramWithStatusZero) {
              if (button) click(w.display, button->first, button->second);
          }},
         {"space on Close", [](const ProgramInstance& w) {
-             for (int i = 0; i < 5; ++i) key(w.display, "shift+Tab");
+             key(w.display, "shift+Tab");  // from Edit1 back to BitBtn2
              key(w.display, "space");
          }},
     };

@@ -58,12 +58,13 @@ class WinePrefix {
     WinePrefix(const WinePrefix&) = delete;
     WinePrefix& operator=(const WinePrefix&) = delete;
 
-    // The environment a Windows program of this prefix runs with.
-    LaunchOptions Options() const {
+    // The environment a Windows program of this prefix runs with; `debug` chooses Wine's
+    // trace channels (WINEDEBUG).
+    LaunchOptions Options(const std::string& debug = "-all") const {
         return LaunchOptions()
             .with_env("WINEPREFIX=" + path_.string())
             .with_env("WINEARCH=win32")
-            .with_env("WINEDEBUG=-all")
+            .with_env("WINEDEBUG=" + debug)
             .with_env("WINEDLLOVERRIDES=mscoree,mshtml=");
     }
     // The command that runs a Windows program (a Unix path) with its arguments.
@@ -80,7 +81,9 @@ class WinePrefix {
 class WineProgram : public ProgramInstance {
   public:
     WineProgram(const XServer& server, const WinePrefix& prefix, const std::string& exe = KELMARUS_EXE)
-        : ProgramInstance(server, WinePrefix::Command({exe}), prefix.Options()) {}
+        : WineProgram(server, exe, prefix.Options()) {}
+    WineProgram(const XServer& server, const std::string& exe, const LaunchOptions& options)
+        : ProgramInstance(server, WinePrefix::Command({exe}), options) {}
 };
 
 // kelmarus.exe alone on an X server and in a prefix of its own.
