@@ -17,6 +17,11 @@
 
 #include "program_instance.h"
 
+// Where Wine puts the client area of a window whose outer corner is at the stored
+// (289, 308): inside the fixed frame (3 pixels) and the title bar (18 and the line below)
+// of Wine's metrics; the window manager's frame goes around that.
+inline const Rect kStoredClient{289 + 3, 308 + 3 + 19, 636, 160};
+
 // The base prefix, made by the Windows build's wine-run once, and its folder.
 inline std::filesystem::path BasePrefix() {
     static const std::filesystem::path base = [] {

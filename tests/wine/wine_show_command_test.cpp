@@ -70,13 +70,14 @@ TEST(WineShowCommand, TheStartingProgramsShowCommandChoosesTheFirstState) {
         // The window manager takes a moment to carry out a state asked for at mapping.
         std::this_thread::sleep_for(1s);
         EXPECT_EQ(Name(StateOf(server.display(), *window)), std::string(Name(c.expected))) << what;
+        const auto client = client_rect(server.display(), *window);
+        ASSERT_TRUE(client);
         if (c.expected == Shown::maximized) {
-            const auto client = client_rect(server.display(), *window);
-            ASSERT_TRUE(client);
-            EXPECT_GT(client->width, 636) << what << ": maximized is larger than the stored size";
-        }
-        if (c.expected == Shown::normal) {
-            EXPECT_EQ(client_rect(server.display(), *window)->width, 636) << what;
+            // The window manager keeps a window of a fixed size at its size, in the screen's corner.
+            EXPECT_LE(client->x, 1) << what;
+            EXPECT_LE(client->y, 20) << what;
+        } else if (c.expected == Shown::normal) {
+            EXPECT_EQ(*client, kStoredClient) << what;
         }
         capture_screen(server.display()).save_png(testing::TempDir() + "wine_show_" + std::to_string(&c - cases.data()) + ".png");
     }

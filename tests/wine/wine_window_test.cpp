@@ -40,16 +40,10 @@ int PictureMismatches(const Image& client, const Rect& area, int tolerance) {
 TEST(WineWindow, ClientAreaOfTheStoredSizeAtTheStoredPlace) {
     WineWindow session;
     auto& w = session.w;
-    EXPECT_EQ(w.client.width, 636);
-    EXPECT_EQ(w.client.height, 160);
-    const auto frame = frame_rect(w.display, w.window);
-    ASSERT_TRUE(frame);
     // Wine leaves the frame to the window manager and keeps the client area where the
-    // system's own frame would have put it: the outer corner at (289, 308).
-    // The fixed frame and the title bar (18 pixels and the line below it) of Wine's metrics.
-    const int border = 3, caption = 19;
-    EXPECT_EQ(w.client.x, 289 + border) << "frame at " << frame->x << "," << frame->y;
-    EXPECT_EQ(w.client.y, 308 + border + caption) << "frame at " << frame->x << "," << frame->y;
+    // system's own frame would have put it.
+    EXPECT_EQ(w.client, kStoredClient) << w.client.x << "," << w.client.y << " " << w.client.width << "x"
+                                       << w.client.height;
     w.Client().save_png(testing::TempDir() + "wine_window.png");
 }
 
