@@ -20,7 +20,7 @@ constexpr char kHelp[] =
     "Foretells what DATE holds from the digits of the date of birth BIRTH and of DATE.\n"
     "\n"
     "Without arguments, opens the window on the X display that DISPLAY names. The\n"
-    "window takes no options, the X toolkit's -display and -geometry neither.\n"
+    "window takes no options: the X toolkit's -display and -geometry are refused too.\n"
     "\n"
     "  -p, --prognosis BIRTH DATE  print the prognosis line, without a window or display\n"
     "  -h, --help                  print this help and exit\n"
