@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 // The locales the cases run in. The KOI8-R one comes from the build folder.
 const std::vector<std::string> kUtf8 = {"LC_ALL=C.UTF-8"};
 const std::vector<std::string> kPlainC = {"LANG=C"};
+const std::vector<std::string> kCOverUtf8 = {"LANG=C.UTF-8", "LC_ALL=C"};
 const std::vector<std::string> kKoi8 = {"LOCPATH=" KOI8_LOCALE_DIR, "LC_ALL=ru_RU.KOI8-R"};
 
 const std::string kUsage =
@@ -119,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         // ASCII has no Cyrillic: the phrase keeps its gloss only.
         Line("PlainCLocale", {"-p", "12.05.1980", "01.06.2006"},
              "01.06.2006 ??? ??????? ????? (melancholy)", kPlainC),
+        Line("CLocaleOverUtf8", {"-p", "12.05.1980", "01.06.2006"},
+             "01.06.2006 ??? ??????? ????? (melancholy)", kCOverUtf8),
         // аб.вг.абвг and the phrase of 0 in KOI8-R, both ways.
         Line("Koi8Locale", {"-p", "12.05.1980", "\xC1\xC2.\xD7\xC7.\xC1\xC2\xD7\xC7"},
              "\xC1\xC2.\xD7\xC7.\xC1\xC2\xD7\xC7 \xD7\xC1\xD3 \xCF\xD6\xC9\xC4\xC1\xC5\xD4 "
