@@ -1,13 +1,15 @@
-#include "button_widget.h"
+#include "fltk/button_widget.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
-#include "bevel.h"
-#include "control_widget.h"
-#include "fonts.h"
-#include "guard.h"
-#include "native_text.h"
+#include "fltk/bevel.h"
+#include "fltk/control_widget.h"
+#include "fltk/fonts.h"
+#include "fltk/guard.h"
+#include "fltk/native_text.h"
+
+namespace fltk_backend {
 
 ButtonWidget::ButtonWidget(TButton& button, FormPeer& parent) : Fl_Widget(0, 0, 0, 0), button_(button) {
     box(FL_FLAT_BOX);
@@ -108,3 +110,5 @@ void ButtonWidget::DrawContent(int shift) {
     const int top = y() + (h() - fl_height()) / 2 + shift;
     fl_draw(caption.c_str(), left, top + fl_height() - fl_descent());
 }
+
+}  // namespace fltk_backend

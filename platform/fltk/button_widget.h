@@ -7,6 +7,8 @@
 
 #include "button.h"
 
+namespace fltk_backend {
+
 class ButtonWidget : public Fl_Widget, public ControlPeer {
 public:
     ButtonWidget(TButton& button, FormPeer& parent);
@@ -33,3 +35,5 @@ private:
     bool mouseDown_ = false;
     bool spaceDown_ = false;
 };
+
+}  // namespace fltk_backend

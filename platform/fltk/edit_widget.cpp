@@ -1,15 +1,17 @@
-#include "edit_widget.h"
+#include "fltk/edit_widget.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
 #include <climits>
 
-#include "bevel.h"
-#include "control_widget.h"
-#include "fonts.h"
-#include "guard.h"
-#include "native_text.h"
+#include "fltk/bevel.h"
+#include "fltk/control_widget.h"
+#include "fltk/fonts.h"
+#include "fltk/guard.h"
+#include "fltk/native_text.h"
+
+namespace fltk_backend {
 
 namespace {
 
@@ -189,3 +191,5 @@ int EditWidget::handle(int event) {
             return Fl_Input::handle(event);
     }
 }
+
+}  // namespace fltk_backend

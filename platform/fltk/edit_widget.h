@@ -7,7 +7,9 @@
 #include <FL/Fl_Input.H>
 
 #include "edit.h"
-#include "x11_selection.h"
+#include "fltk/x11_selection.h"
+
+namespace fltk_backend {
 
 class EditWidget : public Fl_Input, public EditPeer {
   public:
@@ -31,3 +33,5 @@ class EditWidget : public Fl_Input, public EditPeer {
     TEdit& edit_;
     bool clicking_ = false;
 };
+
+}  // namespace fltk_backend

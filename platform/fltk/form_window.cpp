@@ -1,15 +1,17 @@
-#include "form_window.h"
+#include "fltk/form_window.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
 
 #include "application.h"
 #include "control.h"
-#include "fonts.h"
+#include "fltk/fonts.h"
+#include "fltk/guard.h"
+#include "fltk/native_text.h"
+#include "fltk/window_hints.h"
 #include "form.h"
-#include "guard.h"
-#include "native_text.h"
-#include "window_hints.h"
+
+namespace fltk_backend {
 
 namespace {
 
@@ -125,3 +127,5 @@ int FormWindow::handle(int event) {
     }
     return Fl_Double_Window::handle(event);
 }
+
+}  // namespace fltk_backend

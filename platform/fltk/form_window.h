@@ -12,6 +12,8 @@
 
 class TForm;
 
+namespace fltk_backend {
+
 class FormWindow : public Fl_Double_Window, public FormPeer {
 public:
     explicit FormWindow(TForm& form);
@@ -33,3 +35,5 @@ private:
     TForm& form_;
     std::string iconName_;  // UTF-8; FLTK keeps only the pointer
 };
+
+}  // namespace fltk_backend

@@ -1,10 +1,12 @@
-#include "guard.h"
+#include "fltk/guard.h"
 
 #include <FL/Fl.H>
 
 #include <exception>
 
 #include "application.h"
+
+namespace fltk_backend {
 
 namespace {
 
@@ -42,3 +44,5 @@ bool GuardedDraw(const std::function<void()>& step) {
         return false;
     }
 }
+
+}  // namespace fltk_backend

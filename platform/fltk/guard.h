@@ -4,7 +4,11 @@
 
 #include <functional>
 
+namespace fltk_backend {
+
 // Runs the handler; an exception that escapes it is reported at once.
 void Guarded(const std::function<void()>& handler);
 // Runs a drawing step; an exception is reported once drawing is over. False when it failed.
 bool GuardedDraw(const std::function<void()>& step);
+
+}  // namespace fltk_backend

@@ -1,6 +1,7 @@
 #include "codepage.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 namespace {
 
@@ -73,8 +74,8 @@ TEST(CodePage, LongTextsConvertWhole) {
 }  // namespace
 
 TEST(CodePage, CharactersCutByThePiecesAfterARefusedOneArriveWhole) {
-    // After a refused character the input goes to iconv in short pieces; an odd offset
-    // makes the two-byte letters straddle their ends.
+    // Long runs of two-byte letters after a refused character, at odd offsets, each
+    // arriving whole.
     for (const std::string lead : {"", "a", "ab", "abc"}) {
         std::string utf8 = "\xF0\x9F\x98\x80" + lead, ansi = "?" + lead;
         for (int i = 0; i < 300; ++i) {
@@ -85,4 +86,52 @@ TEST(CodePage, CharactersCutByThePiecesAfterARefusedOneArriveWhole) {
         ansi += "?";
         EXPECT_EQ(Utf8ToAnsi(utf8), ansi) << "lead '" << lead << "'";
     }
+}
+
+// The C library's own table of the code page, one byte at a time; an empty text where it
+// refuses the byte.
+std::string IconvUtf8(unsigned char byte) {
+    const iconv_t cd = iconv_open("UTF-8", "CP1251");
+    char in[1] = {static_cast<char>(byte)}, out[8];
+    char *src = in, *dst = out;
+    std::size_t left = 1, room = sizeof out;
+    const bool converted = iconv(cd, &src, &left, &dst, &room) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    return converted ? std::string(out, dst) : std::string();
+}
+
+TEST(CodePage, TheTableAgreesWithTheCLibraryOnEveryByte) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string expected = IconvUtf8(static_cast<unsigned char>(byte));
+        const std::string ansi(1, static_cast<char>(byte));
+        EXPECT_EQ(AnsiToUtf8(ansi), expected.empty() ? "\xEF\xBF\xBD" : expected)
+            << "byte " << byte;
+        if (!expected.empty()) {
+            EXPECT_EQ(Utf8ToAnsi(expected), ansi) << "byte " << byte;
+        }
+    }
+}
+
+TEST(CodePage, SequencesThatOnlyLookLikeUtf8BecomeOneQuestionMarkEach) {
+    const struct {
+        const char* name;
+        std::string utf8, ansi;
+    } cases[] = {
+        {"surrogate",
+         "a\xED\xA0\x80"
+         "b",
+         "a?b"},
+        {"past U+10FFFF",
+         "\xF4\x90\x80\x80"
+         "b",
+         "?b"},
+        {"overlong three-byte", "\xE0\x80\xAF", "?"},
+        {"overlong four-byte", "\xF0\x80\x80\xAF", "?"},
+        {"three-byte cut by a letter",
+         "\xE2\x82"
+         "\xD0\xB6",
+         "?\xE6"},
+        {"lead byte of five", "\xF8\x88", "??"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.name;
 }
