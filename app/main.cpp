@@ -1,13 +1,16 @@
-// The program entry: the application object, JPEG support for pictures, the main window
-// from its stored layout, then the message loop.
+// The program entry: a command line is answered in the terminal before anything of the
+// window starts; without one, the application object, JPEG support for pictures, the
+// main window from its stored layout, then the message loop.
 
 #include "Unit1.h"
 #include "application.h"
 #include "backend.h"
+#include "command_line.h"
 #include "embedded_resources.h"
 #include "graphics.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto status = AnswerCommandLine(argc, argv)) return *status;
     TApplication application(CreateNativeBackend());
     application.Initialize(FindResource);
     // The layout names its picture's graphic class, so this comes before the form.

@@ -1,21 +1,21 @@
 # `make package`: a Debian package of the install rules above, built by CPack.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelmarus)
-set(CPACK_PACKAGE_VENDOR "The KELMARUS developers")
-set(CPACK_PACKAGE_CONTACT "The KELMARUS developers <kelmarus@users.noreply.github.com>")
+set(CPACK_PACKAGE_VENDOR "The Kelmarus developers")
+set(CPACK_PACKAGE_CONTACT "${KELMARUS_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/kelmarus/kelmarus")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "fortune telling from the digits of two dates
 Type a date of birth and a date to be foretold, press Prognose and read
 one line: the foretold date followed by one of eight outcomes, in Russian
 with an English gloss: love, joy, deception, journey, unexpecting, news,
-meeting or melancholy. The program keeps no files or settings and never
-uses the network.")
+meeting or melancholy. From a terminal, kelmarus -p BIRTH DATE prints the
+same line without a window. The program keeps no files or settings and
+never uses the network.")
 # dpkg-shlibdeps finds the libraries from the binary; the font is looked up by name at
 # run time, so it has to be named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

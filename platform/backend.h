@@ -1,8 +1,39 @@
 #pragma once
-// The seam between the component model and the toolkit that draws and handles input.
-// The model creates one peer per form and per control; a peer reads the properties of
-// its control when told that they changed, and reports input back through the control.
-// FLTK implements it in platform/fltk/; another toolkit implements the same interfaces.
+// The seam between the component model and the toolkit that draws and handles input. A
+// backend is a folder of its own (platform/fltk/, platform/win32/) built as the target
+// platform_native; everything outside it sees only this header.
+//
+// What the model calls. It creates one peer per form and per control through Backend and
+// tells each when its control changed: BoundsChanged (position or size), Invalidate
+// (anything drawn), SetFocus; a form's peer also Show and Hide, an edit's Text, SetText
+// and SelectAll. Backend also measures text, tells the display depth and the start-up
+// show command, shows the error box and runs the loop.
+//
+// What a peer reports back, and through which call:
+//   - a click on a button (the mouse released over it): TControl::Click;
+//   - the focus arriving at a control: TWinControl::DoEnter, with how it came (a click,
+//     a key, or the system); an edit then selects its text itself, through SelectAll;
+//   - a key pressed while a control has the focus, before the native control sees it:
+//     TWinControl::KeyDown, in the words of keyboard.h. The model moves the focus
+//     (TForm::SelectNext), clicks or does nothing, and answers what is left to the peer:
+//     Native (the native control's own handling), Used (nothing more) or Hold (show the
+//     button pressed, and report the key's release through KeyUp, which clicks). Keys
+//     pressed while no control has the focus go to the form's ActiveControl, or the form.
+//     Tab is one of these keys: a backend does not move the focus by its toolkit's rules
+//     (Win32's IsDialogMessage, FLTK's navigation), so that the order is ours everywhere;
+//   - the window becoming active: TForm::Activated (the focus goes back to the active
+//     control, the first time to the first one in tab order);
+//   - the user closing the window (its close button, Alt+F4, the window menu): TForm::Close.
+// Peers make no decisions of their own about any of these.
+//
+// Texts at the seam are Windows-1251 (captions, edit texts, the error box, measured
+// text); only ExecutablePath is UTF-8. A backend converts to its toolkit's encoding itself
+// (codepage.h has UTF-8).
+//
+// No exception crosses a native callback: each report above runs inside Guarded
+// (exception_guard.h), which hands an escaped exception to TApplication::HandleException
+// and returns; model code run while painting goes through CatchEscaped, its report
+// deferred by the backend until painting is over. Everything runs on the loop's thread.
 
 #include <functional>
 #include <memory>
@@ -22,29 +53,32 @@ class TBitBtn;
 class TImage;
 
 class ControlPeer {
-public:
+  public:
     virtual ~ControlPeer() = default;
     virtual void BoundsChanged() = 0;  // position or size of the control changed
     virtual void Invalidate() = 0;     // something drawn changed: paint again
+    // Moves the focus here; the peer reports DoEnter when it has arrived.
     virtual void SetFocus() {}
     virtual bool Focused() const { return false; }
 };
 
 class EditPeer : public ControlPeer {
-public:
-    virtual std::string Text() const = 0;  // Windows-1251
-    virtual void SetText(std::string_view text) = 0;
+  public:
+    virtual std::string Text() const = 0;  // Windows-1251, every byte as it was set or typed
+    virtual void SetText(std::string_view text) = 0;  // the caret at the start
     virtual void SelectAll() = 0;
 };
 
 class FormPeer : public ControlPeer {
-public:
+  public:
+    // Shows the window normal, minimized or maximized; the peer reports Activated when it
+    // becomes the active window.
     virtual void Show(TWindowState state) = 0;
     virtual void Hide() = 0;
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) = 0;
     virtual std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, FormPeer& parent) = 0;
@@ -61,9 +95,11 @@ public:
     // The show command the program was started with (the Windows SW_* number); none where
     // the platform passes none.
     virtual std::optional<int> StartupShowCommand() = 0;
-    // The modal error box with the stop icon; Windows-1251 texts.
+    // The modal error box with the stop icon and one OK button; Windows-1251 texts. Returns
+    // once the user has closed it; the application's windows take no input meanwhile.
     virtual void ShowError(std::string_view caption, std::string_view text) = 0;
-    // Handles input and painting until `terminated` says so.
+    // Handles input and painting until `terminated` says so, asked whenever it has handled
+    // what was waiting.
     virtual void Run(const std::function<bool()>& terminated) = 0;
 };
 

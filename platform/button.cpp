@@ -11,6 +11,29 @@ void TButton::Click() {
     TWinControl::Click();
 }
 
+TKeyResponse TButton::KeyDown(TKey key, TShiftState shift) {
+    if (shift.ctrl || shift.alt) return TKeyResponse::Native;
+    switch (key) {
+        case TKey::Space:
+            return TKeyResponse::Hold;
+        case TKey::Enter:
+            Click();
+            return TKeyResponse::Used;
+        case TKey::Right:
+        case TKey::Down:
+        case TKey::Left:
+        case TKey::Up:
+            SelectNeighbour(key == TKey::Right || key == TKey::Down);
+            return TKeyResponse::Used;
+        default:
+            return TWinControl::KeyDown(key, shift);
+    }
+}
+
+void TButton::KeyUp(TKey key, TShiftState) {
+    if (key == TKey::Space) Click();
+}
+
 bool TButton::ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) {
     if (property.name == "ModalResult") {
         modalResult_ = std::holds_alternative<int>(property.value)

@@ -1,6 +1,7 @@
 #pragma once
 // A push button. A click hands its modal result (when not zero) to the form, then runs
-// OnClick. Enter and Space click the focused button.
+// OnClick. Enter clicks the focused button, Space when it is released; the arrow keys
+// move the focus from it, Right and Down forward, Left and Up back.
 
 #include "control.h"
 
@@ -17,6 +18,8 @@ public:
     bool Cancel() const { return cancel_; }
 
     void Click() override;
+    TKeyResponse KeyDown(TKey key, TShiftState shift) override;
+    void KeyUp(TKey key, TShiftState shift) override;
     bool ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) override;
     void CreatePeer(Backend& backend, FormPeer* parent) override;
 

@@ -122,8 +122,29 @@ void TWinControl::SetFocus() {
 
 bool TWinControl::Focused() const { return Peer() && Peer()->Focused(); }
 
-void TWinControl::DoEnter() {
+void TWinControl::DoEnter(TFocusCause) {
     if (auto* form = ParentForm()) form->ControlEntered(this);
+}
+
+TKeyResponse TWinControl::KeyDown(TKey key, TShiftState shift) {
+    if (shift.ctrl || shift.alt) return TKeyResponse::Native;
+    switch (key) {
+        case TKey::Tab:
+            SelectNeighbour(!shift.shift);
+            return TKeyResponse::Used;
+        case TKey::Enter:
+        case TKey::Escape:
+            return TKeyResponse::Used;
+        default:
+            return TKeyResponse::Native;
+    }
+}
+
+void TWinControl::SelectNeighbour(bool forward) {
+    if (auto* form = dynamic_cast<TForm*>(this))
+        form->SelectNext(form->ActiveControl(), forward);
+    else if (auto* parent = ParentForm())
+        parent->SelectNext(this, forward);
 }
 
 void TWinControl::FontChanged() {

@@ -12,6 +12,7 @@
 #include "colors.h"
 #include "component.h"
 #include "font.h"
+#include "keyboard.h"
 #include "scaling.h"
 
 struct LayoutProperty;
@@ -98,7 +99,14 @@ public:
     void SetFocus();
     bool Focused() const;
     // Called by the peer when the focus arrives here.
-    virtual void DoEnter();
+    virtual void DoEnter(TFocusCause cause);
+    // Called by the peer for a key pressed while this control has the focus, before the
+    // native control sees it. Tab and Shift+Tab move the focus in tab order; Enter and
+    // Escape do nothing (default and cancel buttons take no keys); with Ctrl or Alt held,
+    // and for other keys, the native control has it.
+    virtual TKeyResponse KeyDown(TKey key, TShiftState shift);
+    // Called by the peer when a key it holds down on the model's word (Hold) is released.
+    virtual void KeyUp(TKey, TShiftState) {}
 
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)); }
@@ -108,6 +116,8 @@ public:
 
 protected:
     void SetTabStop(bool on) { tabStop_ = on; }
+    // The focus to the control after (or before) this one in its form's tab order.
+    void SelectNeighbour(bool forward);
     void FontChanged() override;
 
 private:

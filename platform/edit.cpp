@@ -16,6 +16,11 @@ void TEdit::SelectAll() {
     if (Peer()) EditPeerOf()->SelectAll();
 }
 
+void TEdit::DoEnter(TFocusCause cause) {
+    if (SelectsAllOnFocus(cause)) SelectAll();
+    TWinControl::DoEnter(cause);
+}
+
 bool TEdit::ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) {
     if (property.name == "Text") {
         SetText(property.String());

@@ -1,6 +1,7 @@
 #pragma once
 // A single-line edit field: sunken border, window colour, horizontal scrolling and no
-// length limit of its own. Its height follows the font.
+// length limit of its own. Its height follows the font. It keeps the arrow keys for the
+// caret, and selects its whole text when the focus arrives other than by a click.
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ public:
     bool ReadOnly() const { return readOnly_; }
 
     bool ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) override;
+    void DoEnter(TFocusCause cause) override;
     void AdjustSize(Backend& backend) override;
     void CreatePeer(Backend& backend, FormPeer* parent) override;
 

@@ -1,8 +1,10 @@
-#include "bevel.h"
+#include "fltk/bevel.h"
 
 #include <FL/fl_draw.H>
 
-#include "fonts.h"
+#include "fltk/fonts.h"
+
+namespace fltk_backend {
 
 void DrawFrame(int x, int y, int w, int h, TColor topLeft, TColor bottomRight) {
     if (w <= 0 || h <= 0) return;
@@ -35,3 +37,5 @@ void DrawFocusRect(int x, int y, int w, int h) {
         fl_point(x + w - 1, y + j);
     }
 }
+
+}  // namespace fltk_backend

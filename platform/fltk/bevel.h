@@ -3,6 +3,8 @@
 
 #include "colors.h"
 
+namespace fltk_backend {
+
 void DrawFrame(int x, int y, int w, int h, TColor topLeft, TColor bottomRight);
 // The sunken two-pixel edge of an edit field.
 void DrawSunkenEdge(int x, int y, int w, int h);
@@ -10,3 +12,5 @@ void DrawSunkenEdge(int x, int y, int w, int h);
 void DrawRaisedEdge(int x, int y, int w, int h);
 // A rectangle of alternate pixels, as the focus is marked.
 void DrawFocusRect(int x, int y, int w, int h);
+
+}  // namespace fltk_backend

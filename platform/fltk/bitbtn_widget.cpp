@@ -1,10 +1,12 @@
-#include "bitbtn_widget.h"
+#include "fltk/bitbtn_widget.h"
 
 #include <FL/fl_draw.H>
 
-#include "fonts.h"
+#include "fltk/fonts.h"
+#include "fltk/native_text.h"
 #include "glyph_layout.h"
-#include "native_text.h"
+
+namespace fltk_backend {
 
 namespace {
 
@@ -35,3 +37,5 @@ void BitBtnWidget::DrawContent(int shift) {
     SelectFont(bitBtn_.Font());
     fl_draw(caption.c_str(), x() + layout.caption.x, y() + layout.caption.y + fl_height() - fl_descent());
 }
+
+}  // namespace fltk_backend

@@ -3,7 +3,9 @@
 // showing the face.
 
 #include "bitbtn.h"
-#include "button_widget.h"
+#include "fltk/button_widget.h"
+
+namespace fltk_backend {
 
 class BitBtnWidget : public ButtonWidget {
 public:
@@ -15,3 +17,5 @@ protected:
 private:
     TBitBtn& bitBtn_;
 };
+
+}  // namespace fltk_backend

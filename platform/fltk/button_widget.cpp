@@ -1,13 +1,16 @@
-#include "button_widget.h"
+#include "fltk/button_widget.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
-#include "bevel.h"
-#include "control_widget.h"
-#include "fonts.h"
-#include "guard.h"
-#include "native_text.h"
+#include "fltk/bevel.h"
+#include "fltk/control_widget.h"
+#include "fltk/fonts.h"
+#include "fltk/guard.h"
+#include "fltk/key_map.h"
+#include "fltk/native_text.h"
+
+namespace fltk_backend {
 
 ButtonWidget::ButtonWidget(TButton& button, FormPeer& parent) : Fl_Widget(0, 0, 0, 0), button_(button) {
     box(FL_FLAT_BOX);
@@ -53,30 +56,28 @@ int ButtonWidget::handle(int event) {
             return 1;
         case FL_FOCUS:
             redraw();
-            Guarded([&] { button_.DoEnter(); });
+            Guarded([&] { button_.DoEnter(EventFocusCause()); });
             return 1;
         case FL_UNFOCUS:
-            spaceDown_ = false;
+            heldKey_.reset();
             if (!mouseDown_) SetPressed(false);
             redraw();
             return 1;
-        case FL_KEYBOARD:
-            if (Fl::event_state(FL_CTRL | FL_ALT | FL_META)) return 0;
-            if (Fl::event_key() == ' ') {
-                spaceDown_ = true;
+        case FL_KEYBOARD: {
+            auto response = TKeyResponse::Used;
+            Guarded([&] { response = button_.KeyDown(EventKey(), EventShift()); });
+            if (response == TKeyResponse::Native) return 0;
+            if (response == TKeyResponse::Hold) {
+                heldKey_ = EventKey();
                 SetPressed(true);
-                return 1;
             }
-            if (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) {
-                Click();
-                return 1;
-            }
-            return 0;
+            return 1;
+        }
         case FL_KEYUP:
-            if (Fl::event_key() != ' ' || !spaceDown_) return 0;
-            spaceDown_ = false;
+            if (!heldKey_ || EventKey() != *heldKey_) return 0;
+            heldKey_.reset();
             SetPressed(false);
-            Click();
+            Guarded([&] { button_.KeyUp(EventKey(), EventShift()); });
             return 1;
         default:
             return Fl_Widget::handle(event);
@@ -108,3 +109,5 @@ void ButtonWidget::DrawContent(int shift) {
     const int top = y() + (h() - fl_height()) / 2 + shift;
     fl_draw(caption.c_str(), left, top + fl_height() - fl_descent());
 }
+
+}  // namespace fltk_backend

@@ -1,11 +1,16 @@
 #pragma once
 // A push button in the classic Windows look: raised edge, flat and shifted while pressed,
 // a dark frame and a dotted focus rectangle while focused. Clicked by the mouse (released
-// over it), Space (released) or Enter.
+// over it); keys go to the model (TButton::KeyDown), which clicks or has it held pressed.
 
 #include <FL/Fl_Widget.H>
 
+#include <optional>
+
 #include "button.h"
+#include "keyboard.h"
+
+namespace fltk_backend {
 
 class ButtonWidget : public Fl_Widget, public ControlPeer {
 public:
@@ -31,5 +36,7 @@ private:
     TButton& button_;
     bool pressed_ = false;
     bool mouseDown_ = false;
-    bool spaceDown_ = false;
+    std::optional<TKey> heldKey_;  // pressed on the model's word, until released
 };
+
+}  // namespace fltk_backend

@@ -1,6 +1,8 @@
-#include "control_widget.h"
+#include "fltk/control_widget.h"
 
 #include <FL/Fl_Window.H>
+
+namespace fltk_backend {
 
 void AttachWidget(Fl_Widget& widget, TControl& control, FormPeer& parent) {
     widget.user_data(&control);
@@ -22,3 +24,5 @@ void Repaint(Fl_Widget& widget, bool transparent) {
     else
         widget.redraw();
 }
+
+}  // namespace fltk_backend

@@ -5,7 +5,9 @@
 #include <FL/Fl_Widget.H>
 
 #include "control.h"
-#include "form_window.h"
+#include "fltk/form_window.h"
+
+namespace fltk_backend {
 
 // Places the widget on the window and records its control in user_data().
 void AttachWidget(Fl_Widget& widget, TControl& control, FormPeer& parent);
@@ -13,3 +15,5 @@ void AttachWidget(Fl_Widget& widget, TControl& control, FormPeer& parent);
 void FollowBounds(Fl_Widget& widget, const TControl& control);
 // Paints the widget again, and what lies beneath it when it is transparent.
 void Repaint(Fl_Widget& widget, bool transparent);
+
+}  // namespace fltk_backend

@@ -1,8 +1,10 @@
-#include "display.h"
+#include "fltk/display.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xresource.h>
+
+namespace fltk_backend {
 
 void OpenDisplay() {
     static const bool opened = [] {
@@ -24,3 +26,5 @@ void OpenDisplay() {
     }();
     (void)opened;
 }
+
+}  // namespace fltk_backend

@@ -1,15 +1,18 @@
-#include "edit_widget.h"
+#include "fltk/edit_widget.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
 #include <climits>
 
-#include "bevel.h"
-#include "control_widget.h"
-#include "fonts.h"
-#include "guard.h"
-#include "native_text.h"
+#include "fltk/bevel.h"
+#include "fltk/control_widget.h"
+#include "fltk/fonts.h"
+#include "fltk/guard.h"
+#include "fltk/key_map.h"
+#include "fltk/native_text.h"
+
+namespace fltk_backend {
 
 namespace {
 
@@ -132,6 +135,9 @@ void EditWidget::Paste(Selection selection) {
 }
 
 int EditWidget::HandleKey() {
+    auto response = TKeyResponse::Used;
+    Guarded([&] { response = edit_.KeyDown(EventKey(), EventShift()); });
+    if (response != TKeyResponse::Native) return 1;
     if (IsPasteKey() && !readonly()) {
         Guarded([&] { Paste(Selection::Clipboard); });
         return 1;
@@ -157,18 +163,10 @@ int EditWidget::HandleKey() {
 
 int EditWidget::handle(int event) {
     switch (event) {
-        case FL_PUSH: {
-            clicking_ = true;
-            const int used = Fl_Input::handle(event);
-            clicking_ = false;
-            return used;
-        }
-        case FL_FOCUS: {
+        case FL_FOCUS:
             Fl_Input::handle(event);
-            if (!clicking_) SelectAll();
-            Guarded([&] { edit_.DoEnter(); });
+            Guarded([&] { edit_.DoEnter(EventFocusCause()); });
             return 1;
-        }
         case FL_RELEASE:
             if (Fl::event_button() != FL_MIDDLE_MOUSE) return Fl_Input::handle(event);
             Fl::event_is_click(0);  // no double click after a middle click
@@ -189,3 +187,5 @@ int EditWidget::handle(int event) {
             return Fl_Input::handle(event);
     }
 }
+
+}  // namespace fltk_backend

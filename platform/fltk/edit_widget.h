@@ -1,13 +1,15 @@
 #pragma once
-// An edit field on FLTK's single-line input: sunken edge, no length limit, the whole text
-// selected when the focus arrives other than by a click, and the Windows-1251 repertoire:
+// An edit field on FLTK's single-line input: sunken edge, no length limit, keys and the
+// focus's arrival reported to the model first (TEdit), and the Windows-1251 repertoire:
 // a character the code page lacks turns into '?' as it is typed or pasted. Pastes from other
 // programs are read by our own requestor (x11_selection.h), never by FLTK's.
 
 #include <FL/Fl_Input.H>
 
 #include "edit.h"
-#include "x11_selection.h"
+#include "fltk/x11_selection.h"
+
+namespace fltk_backend {
 
 class EditWidget : public Fl_Input, public EditPeer {
   public:
@@ -29,5 +31,6 @@ class EditWidget : public Fl_Input, public EditPeer {
     int InsertFitted(int event);  // the event's text as the code page holds it
 
     TEdit& edit_;
-    bool clicking_ = false;
 };
+
+}  // namespace fltk_backend

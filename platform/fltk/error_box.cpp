@@ -1,4 +1,4 @@
-#include "error_box.h"
+#include "fltk/error_box.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <string>
 
-#include "bevel.h"
-#include "display.h"
-#include "fonts.h"
-#include "stop_icon.h"
-#include "window_hints.h"
+#include "fltk/bevel.h"
+#include "fltk/display.h"
+#include "fltk/fonts.h"
+#include "fltk/stop_icon.h"
+#include "fltk/window_hints.h"
+
+namespace fltk_backend {
 
 namespace {
 
@@ -221,3 +223,5 @@ void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8) {
     ok->take_focus();
     while (box.shown()) Fl::wait();
 }
+
+}  // namespace fltk_backend

@@ -4,8 +4,12 @@
 
 #include <string_view>
 
+namespace fltk_backend {
+
 // Shows the box over the application's main window (the first one shown), which takes no
 // input while the box is open, and returns once the user has closed it: OK (click, Space
 // on it), Enter, Escape or the window's close button. Ctrl+C copies caption and text to
 // the clipboard. Both texts are UTF-8.
 void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8);
+
+}  // namespace fltk_backend

@@ -6,17 +6,19 @@
 
 #include <filesystem>
 
-#include "display.h"
 #include "backend.h"
-#include "bitbtn_widget.h"
-#include "edit_widget.h"
-#include "error_box.h"
-#include "fonts.h"
+#include "fltk/bitbtn_widget.h"
+#include "fltk/display.h"
+#include "fltk/edit_widget.h"
+#include "fltk/error_box.h"
+#include "fltk/fonts.h"
+#include "fltk/form_window.h"
+#include "fltk/image_widget.h"
+#include "fltk/label_widget.h"
+#include "fltk/native_text.h"
 #include "form.h"
-#include "form_window.h"
-#include "image_widget.h"
-#include "label_widget.h"
-#include "native_text.h"
+
+namespace fltk_backend {
 
 namespace {
 
@@ -67,4 +69,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateNativeBackend() { return std::make_unique<FltkBackend>(); }
+}  // namespace fltk_backend
+
+std::unique_ptr<Backend> CreateNativeBackend() {
+    return std::make_unique<fltk_backend::FltkBackend>();
+}

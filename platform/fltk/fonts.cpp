@@ -1,15 +1,16 @@
-#include "fonts.h"
-
-#include <fontconfig/fontconfig.h>
+#include "fltk/fonts.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
+#include <fontconfig/fontconfig.h>
 
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+
+namespace fltk_backend {
 
 namespace {
 
@@ -84,3 +85,5 @@ void SelectFont(const TFont& font) {
     fl_font(native.face, native.size);
     fl_color(ToNative(font.Color));
 }
+
+}  // namespace fltk_backend

@@ -8,6 +8,8 @@
 #include "colors.h"
 #include "font.h"
 
+namespace fltk_backend {
+
 struct NativeFont {
     Fl_Font face;
     Fl_Fontsize size;  // character height in pixels
@@ -17,3 +19,5 @@ NativeFont ToNative(const TFont& font);
 Fl_Color ToNative(TColor color);
 // Makes the font current for measuring and drawing, in its colour.
 void SelectFont(const TFont& font);
+
+}  // namespace fltk_backend

@@ -1,15 +1,18 @@
-#include "form_window.h"
+#include "fltk/form_window.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
 
 #include "application.h"
 #include "control.h"
-#include "fonts.h"
+#include "fltk/fonts.h"
+#include "fltk/guard.h"
+#include "fltk/key_map.h"
+#include "fltk/native_text.h"
+#include "fltk/window_hints.h"
 #include "form.h"
-#include "guard.h"
-#include "native_text.h"
-#include "window_hints.h"
+
+namespace fltk_backend {
 
 namespace {
 
@@ -85,36 +88,23 @@ void FormWindow::ApplyBorder() {
                           icons.maximize && sizeable, sizeable});
 }
 
-bool FormWindow::Navigate(int key) {
-    auto* current = dynamic_cast<TWinControl*>(ControlOf(Fl::focus() != this ? Fl::focus() : nullptr));
-    if (!current) current = form_.ActiveControl();
-    switch (key) {
-        case FL_Tab:
-            Guarded([&] { form_.SelectNext(current, !Fl::event_shift()); });
-            return true;
-        case FL_Right:
-        case FL_Down:
-        case FL_Left:
-        case FL_Up:
-            // Edit fields keep the arrows for the caret; these come from a button.
-            Guarded([&] { form_.SelectNext(current, key == FL_Right || key == FL_Down); });
-            return true;
-        case FL_Escape:
-        case FL_Enter:
-        case FL_KP_Enter:
-            return true;  // no default or cancel button
-        default:
-            return false;
-    }
+int FormWindow::KeyDown() {
+    // The focused control's widget has had the key already; what it left stays unused, so
+    // that FLTK never moves the focus its own way.
+    if (ControlOf(Fl::focus() != this ? Fl::focus() : nullptr)) return 0;
+    TWinControl* target = form_.ActiveControl();
+    if (!target) target = &form_;
+    auto response = TKeyResponse::Used;
+    Guarded([&] { response = target->KeyDown(EventKey(), EventShift()); });
+    return response == TKeyResponse::Native ? 0 : 1;
 }
 
 int FormWindow::handle(int event) {
     switch (event) {
         case FL_KEYBOARD:
-            if (Fl::event_state(FL_CTRL | FL_ALT | FL_META)) break;
-            if (Navigate(Fl::event_key())) return 1;
-            break;
+            return KeyDown();
         case FL_SHORTCUT:
+            // FLTK closes a window on an Escape that no one used; a form never closes so.
             if (Fl::event_key() == FL_Escape) return 1;
             break;
         case FL_FOCUS:
@@ -125,3 +115,5 @@ int FormWindow::handle(int event) {
     }
     return Fl_Double_Window::handle(event);
 }
+
+}  // namespace fltk_backend

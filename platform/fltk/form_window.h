@@ -1,8 +1,8 @@
 #pragma once
 // A form's top-level window: fixed size when its border says so, placed by its outer
-// corner, with the application's icon. It moves the keyboard focus between the form's
-// controls (Tab, Shift+Tab, the arrows on a button) and ignores Escape. Its icon name is
-// the application's title, its caption the form's.
+// corner, with the application's icon. Keys pressed while none of its controls has the
+// focus go to the model for the form's active control. Its icon name is the application's
+// title, its caption the form's.
 
 #include <FL/Fl_Double_Window.H>
 
@@ -12,8 +12,10 @@
 
 class TForm;
 
+namespace fltk_backend {
+
 class FormWindow : public Fl_Double_Window, public FormPeer {
-public:
+  public:
     explicit FormWindow(TForm& form);
 
     // Puts a control's widget (its control in user_data()) above the graphic controls'
@@ -26,10 +28,12 @@ public:
     void Hide() override;
     int handle(int event) override;
 
-private:
-    bool Navigate(int key);
+  private:
+    int KeyDown();  // FL_KEYBOARD: 1 when the model used the key
     void ApplyBorder();
 
     TForm& form_;
     std::string iconName_;  // UTF-8; FLTK keeps only the pointer
 };
+
+}  // namespace fltk_backend

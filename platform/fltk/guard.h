@@ -1,10 +1,14 @@
 #pragma once
-// Input handlers of the model run inside FLTK's C++ frames; an exception must not cross
-// them. These hand it to the application object instead.
+// What FLTK adds to the model's exception guard (exception_guard.h): a report that has to
+// wait until drawing is over.
 
 #include <functional>
 
-// Runs the handler; an exception that escapes it is reported at once.
-void Guarded(const std::function<void()>& handler);
+#include "exception_guard.h"
+
+namespace fltk_backend {
+
 // Runs a drawing step; an exception is reported once drawing is over. False when it failed.
 bool GuardedDraw(const std::function<void()>& step);
+
+}  // namespace fltk_backend

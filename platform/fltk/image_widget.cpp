@@ -1,9 +1,11 @@
-#include "image_widget.h"
+#include "fltk/image_widget.h"
 
 #include <FL/fl_draw.H>
 
-#include "control_widget.h"
-#include "guard.h"
+#include "fltk/control_widget.h"
+#include "fltk/guard.h"
+
+namespace fltk_backend {
 
 ImageWidget::ImageWidget(TImage& image, FormPeer& parent, int displayBitsPerPixel)
     : Fl_Widget(0, 0, 0, 0), image_(image), depth_(displayBitsPerPixel) {
@@ -50,3 +52,5 @@ void ImageWidget::draw() {
     else if (!rgb_.empty()) fl_draw_image(rgb_.data(), x(), y(), width_, height_, 3);
     fl_pop_clip();
 }
+
+}  // namespace fltk_backend

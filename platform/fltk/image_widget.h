@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "fltk/palette_image.h"
 #include "image.h"
-#include "palette_image.h"
+
+namespace fltk_backend {
 
 class ImageWidget : public Fl_Widget, public ControlPeer {
 public:
@@ -29,3 +31,5 @@ private:
     std::unique_ptr<PaletteImage> indexed_;  // displays of 8 bits per pixel or fewer
     int width_ = 0, height_ = 0;
 };
+
+}  // namespace fltk_backend

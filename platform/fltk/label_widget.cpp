@@ -1,10 +1,12 @@
-#include "label_widget.h"
+#include "fltk/label_widget.h"
 
 #include <FL/fl_draw.H>
 
-#include "control_widget.h"
-#include "fonts.h"
-#include "native_text.h"
+#include "fltk/control_widget.h"
+#include "fltk/fonts.h"
+#include "fltk/native_text.h"
+
+namespace fltk_backend {
 
 LabelWidget::LabelWidget(TLabel& label, FormPeer& parent) : Fl_Widget(0, 0, 0, 0), label_(label) {
     box(FL_NO_BOX);
@@ -26,3 +28,5 @@ void LabelWidget::draw() {
     fl_draw(ToNative(label_.Caption()).c_str(), x(), y() + fl_height() - fl_descent());
     fl_pop_clip();
 }
+
+}  // namespace fltk_backend

@@ -5,6 +5,8 @@
 
 #include "label.h"
 
+namespace fltk_backend {
+
 class LabelWidget : public Fl_Widget, public ControlPeer {
 public:
     LabelWidget(TLabel& label, FormPeer& parent);
@@ -15,3 +17,5 @@ public:
 private:
     TLabel& label_;
 };
+
+}  // namespace fltk_backend

@@ -1,12 +1,14 @@
-#include "palette_image.h"
+#include "fltk/palette_image.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
 
 #include <limits>
 
-#include "display.h"
+#include "fltk/display.h"
 #include "graphics.h"
+
+namespace fltk_backend {
 
 namespace {
 
@@ -65,3 +67,5 @@ void PaletteImage::Draw(int x, int y) const {
     image->data = nullptr;  // ours, not Xlib's
     XDestroyImage(image);
 }
+
+}  // namespace fltk_backend

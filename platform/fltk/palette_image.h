@@ -8,6 +8,8 @@
 
 class TBitmap;
 
+namespace fltk_backend {
+
 class PaletteImage {
 public:
     explicit PaletteImage(const TBitmap& bitmap);
@@ -23,3 +25,5 @@ private:
     std::vector<unsigned long> allocated_;  // the colour cells this image holds
     std::vector<char> pixels_;              // one X pixel value per byte
 };
+
+}  // namespace fltk_backend

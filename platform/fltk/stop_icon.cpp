@@ -1,4 +1,4 @@
-#include "stop_icon.h"
+#include "fltk/stop_icon.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+namespace fltk_backend {
 
 namespace {
 
@@ -127,3 +129,5 @@ void TStopIcon::draw() {
     }
     fl_draw_image(pixels_.data(), x(), y(), kStopIconSize, kStopIconSize, 3);
 }
+
+}  // namespace fltk_backend

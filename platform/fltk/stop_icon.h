@@ -8,6 +8,8 @@
 
 #include "graphics.h"
 
+namespace fltk_backend {
+
 inline constexpr int kStopIconSize = 32;
 
 // The icon's pixels as rows of RGB triples, anti-aliased over the given background.
@@ -25,3 +27,5 @@ class TStopIcon : public Fl_Widget {
     std::vector<unsigned char> pixels_;
     Fl_Color background_ = FL_BLACK;  // the colour the pixels were made for
 };
+
+}  // namespace fltk_backend

@@ -1,4 +1,4 @@
-#include "window_hints.h"
+#include "fltk/window_hints.h"
 
 #include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Window.H>
@@ -9,8 +9,10 @@
 #include <chrono>
 #include <vector>
 
-#include "display.h"
+#include "fltk/display.h"
 #include "graphics.h"
+
+namespace fltk_backend {
 
 namespace {
 
@@ -162,3 +164,5 @@ void Maximize(Fl_Window& window) {
                         static_cast<long>(AtomNamed("_NET_WM_STATE_MAXIMIZED_VERT")),
                         static_cast<long>(AtomNamed("_NET_WM_STATE_MAXIMIZED_HORZ")));
 }
+
+}  // namespace fltk_backend

@@ -4,6 +4,8 @@
 class Fl_Window;
 class TIcon;
 
+namespace fltk_backend {
+
 struct FrameExtents {
     int left = 0, right = 0, top = 0, bottom = 0;
 };
@@ -33,3 +35,5 @@ void MoveClientTo(Fl_Window& window, int x, int y);
 
 // Asks the window manager to maximize the shown window.
 void Maximize(Fl_Window& window);
+
+}  // namespace fltk_backend

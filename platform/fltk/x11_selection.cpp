@@ -1,4 +1,4 @@
-#include "x11_selection.h"
+#include "fltk/x11_selection.h"
 
 #include <FL/Fl.H>
 // For fl_message_window, the window FLTK owns the selections with.
@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+
+namespace fltk_backend {
 
 namespace {
 
@@ -160,3 +162,5 @@ std::optional<std::string> ReadSelection(Selection selection) {
     if (!refused) return std::nullopt;
     return requestor.Convert(atom, XA_STRING, refused);
 }
+
+}  // namespace fltk_backend

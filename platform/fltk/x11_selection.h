@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace fltk_backend {
+
 enum class Selection { Primary, Clipboard };
 
 // True when one of this program's own windows holds the selection: FLTK then pastes it
@@ -16,3 +18,5 @@ bool SelectionIsOurs(Selection selection);
 // no one owns it, the owner has no text, or it stops answering for a few seconds. Events
 // for other windows stay queued for FLTK while this waits.
 std::optional<std::string> ReadSelection(Selection selection);
+
+}  // namespace fltk_backend

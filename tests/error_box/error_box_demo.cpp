@@ -15,10 +15,13 @@
 #include <cstdio>
 #include <string_view>
 
-#include "display.h"
-#include "error_box.h"
+#include "fltk/display.h"
+#include "fltk/error_box.h"
 
 namespace {
+
+using fltk_backend::OpenDisplay;
+using fltk_backend::ShowErrorBox;
 
 void Say(const char* line) {
     std::puts(line);

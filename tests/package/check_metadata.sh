@@ -35,4 +35,19 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
     man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns about $manpage: $warnings"
 lexgrog "$manpage" | grep -q '"kelmarus - .' || fail "lexgrog finds no NAME line in $manpage"
+
+# The page documents the command line: its sections, and every long option that the
+# installed program's --help names. The program answers these without a display.
+program=$root/usr/bin/kelmarus
+page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l -Tutf8 "$manpage" 2>/dev/null | col -b)
+for section in SYNOPSIS OPTIONS 'EXIT STATUS' EXAMPLES; do
+    printf '%s\n' "$page" | grep -qx "$section" || fail "$manpage has no $section section"
+done
+options=$(env -u DISPLAY "$program" --help | grep -o -- '--[a-z]*' | sort -u)
+[ -n "$options" ] || fail "$program --help names no long option"
+for option in $options; do
+    printf '%s\n' "$page" | grep -q -- "$option" || fail "$manpage does not name $option"
+done
+[ "$(env -u DISPLAY "$program" --version)" = "kelmarus $version" ] ||
+    fail "$program --version says '$(env -u DISPLAY "$program" --version)', not kelmarus $version"
 exit $status

@@ -16,7 +16,9 @@ const Case kBothWays[] = {
     {"ascii", "12.05.1980", "12.05.1980"},
     {"cyrillic", "КЕЛМАРУС тоска", "\xCA\xC5\xCB\xCC\xC0\xD0\xD3\xD1 \xF2\xEE\xF1\xEA\xE0"},
     {"yo", "Ёё", "\xA8\xB8"},
-    {"numero", "№5", "\xB9" "5"},
+    {"numero", "№5",
+     "\xB9"
+     "5"},
     {"euro and dashes", "€–—", "\x88\x96\x97"},
     {"embedded nul", std::string("a\0b", 3), std::string("a\0b", 3)},
 };
@@ -30,14 +32,26 @@ TEST(CodePage, ConvertsBothWays) {
 
 // UTF-8 the code page cannot hold, or that is not UTF-8 at all: one '?' per character.
 const Case kLossy[] = {
-    {"emoji", "a\xF0\x9F\x98\x80" "b", "a?b"},
+    {"emoji",
+     "a\xF0\x9F\x98\x80"
+     "b",
+     "a?b"},
     {"two emoji", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", "??"},
-    {"cjk letter", "\xE4\xB8\xAD" "Я", "?\xDF"},
+    {"cjk letter",
+     "\xE4\xB8\xAD"
+     "Я",
+     "?\xDF"},
     {"replacement character", "\xEF\xBF\xBD", "?"},
-    {"stray continuation byte", "1\x80" "2", "1?2"},
+    {"stray continuation byte",
+     "1\x80"
+     "2",
+     "1?2"},
     {"invalid lead byte", "\xFF\xFE", "??"},
     {"overlong encoding", "\xC0\xAF", "??"},
-    {"lead byte cut by next character", "\xD0" "A", "?A"},
+    {"lead byte cut by next character",
+     "\xD0"
+     "A",
+     "?A"},
     {"truncated two-byte at end", "Я\xD0", "\xDF?"},
     {"truncated four-byte at end", "x\xF0\x9F\x98", "x?"},
 };
@@ -73,8 +87,8 @@ TEST(CodePage, LongTextsConvertWhole) {
 }  // namespace
 
 TEST(CodePage, CharactersCutByThePiecesAfterARefusedOneArriveWhole) {
-    // After a refused character the input goes to iconv in short pieces; an odd offset
-    // makes the two-byte letters straddle their ends.
+    // Long runs of two-byte letters after a refused character, at odd offsets, each
+    // arriving whole.
     for (const std::string lead : {"", "a", "ab", "abc"}) {
         std::string utf8 = "\xF0\x9F\x98\x80" + lead, ansi = "?" + lead;
         for (int i = 0; i < 300; ++i) {
@@ -85,4 +99,28 @@ TEST(CodePage, CharactersCutByThePiecesAfterARefusedOneArriveWhole) {
         ansi += "?";
         EXPECT_EQ(Utf8ToAnsi(utf8), ansi) << "lead '" << lead << "'";
     }
+}
+
+TEST(CodePage, SequencesThatOnlyLookLikeUtf8BecomeOneQuestionMarkEach) {
+    const struct {
+        const char* name;
+        std::string utf8, ansi;
+    } cases[] = {
+        {"surrogate",
+         "a\xED\xA0\x80"
+         "b",
+         "a?b"},
+        {"past U+10FFFF",
+         "\xF4\x90\x80\x80"
+         "b",
+         "?b"},
+        {"overlong three-byte", "\xE0\x80\xAF", "?"},
+        {"overlong four-byte", "\xF0\x80\x80\xAF", "?"},
+        {"three-byte cut by a letter",
+         "\xE2\x82"
+         "\xD0\xB6",
+         "?\xE6"},
+        {"lead byte of five", "\xF8\x88", "??"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.name;
 }

@@ -39,19 +39,37 @@ void write_all(int fd, const std::string& bytes) {
     }
 }
 
+// The whole content of a capture file, read from its start.
+std::string read_capture(int fd) {
+    std::string result;
+    if (fd < 0) return result;
+    char buffer[65536];
+    off_t offset = 0;
+    ssize_t n;
+    while ((n = pread(fd, buffer, sizeof buffer, offset)) > 0) {
+        result.append(buffer, static_cast<std::size_t>(n));
+        offset += n;
+    }
+    return result;
+}
+
 std::vector<std::string> child_environment(const std::string& display,
-                                           const std::vector<std::string>& extra) {
+                                           const LaunchOptions& options) {
     std::vector<std::string> result;
-    std::vector<std::string> overrides = extra;
+    std::vector<std::string> overrides = options.env;
     if (!display.empty()) overrides.push_back("DISPLAY=" + display);
-    auto overridden = [&](const std::string& entry) {
-        const auto name = entry.substr(0, entry.find('=') + 1);
-        for (const auto& o : overrides)
-            if (o.compare(0, name.size(), name) == 0) return true;
+    // "NAME=" of every variable of the test's environment that the program does not get
+    // as it is.
+    std::vector<std::string> dropped;
+    for (const auto& o : overrides) dropped.push_back(o.substr(0, o.find('=') + 1));
+    for (const auto& name : options.unset) dropped.push_back(name + "=");
+    auto is_dropped = [&](const std::string& entry) {
+        for (const auto& prefix : dropped)
+            if (entry.compare(0, prefix.size(), prefix) == 0) return true;
         return false;
     };
     for (char** e = environ; *e; ++e)
-        if (!overridden(*e)) result.emplace_back(*e);
+        if (!is_dropped(*e)) result.emplace_back(*e);
     result.insert(result.end(), overrides.begin(), overrides.end());
     return result;
 }
@@ -71,7 +89,7 @@ Process::Process(const std::string& display, const std::vector<std::string>& arg
     // Everything the child needs is built before fork: only async-signal-safe
     // calls happen between fork and exec.
     std::vector<std::string> args = argv;
-    std::vector<std::string> env = child_environment(display, options.env);
+    std::vector<std::string> env = child_environment(display, options);
     std::vector<char*> argp = pointers(args);
     std::vector<char*> envp = pointers(env);
 
@@ -82,6 +100,7 @@ Process::Process(const std::string& display, const std::vector<std::string>& arg
         lseek(input_fd, 0, SEEK_SET);
     }
     if (options.capture_output) output_fd_ = anonymous_file();
+    if (options.capture_output && options.separate_errors) error_fd_ = anonymous_file();
 
     // The child reports a failed exec through this pipe; a successful exec
     // closes it (O_CLOEXEC) without a word.
@@ -99,7 +118,7 @@ Process::Process(const std::string& display, const std::vector<std::string>& arg
         dup2(in, STDIN_FILENO);
         if (output_fd_ >= 0) {
             dup2(output_fd_, STDOUT_FILENO);
-            dup2(output_fd_, STDERR_FILENO);
+            dup2(error_fd_ >= 0 ? error_fd_ : output_fd_, STDERR_FILENO);
         }
         execvpe(argp[0], argp.data(), envp.data());
         const int error = errno;
@@ -116,19 +135,25 @@ Process::Process(const std::string& display, const std::vector<std::string>& arg
     if (n > 0) {
         reap(0);
         if (output_fd_ >= 0) close(output_fd_);
+        if (error_fd_ >= 0) close(error_fd_);
         throw std::runtime_error("cannot run " + argv[0] + ": " + std::strerror(error));
     }
 }
 
 Process::Process(Process&& other) noexcept
-    : pid_(other.pid_), output_fd_(other.output_fd_), status_(other.status_) {
+    : pid_(other.pid_),
+      output_fd_(other.output_fd_),
+      error_fd_(other.error_fd_),
+      status_(other.status_) {
     other.pid_ = -1;
     other.output_fd_ = -1;
+    other.error_fd_ = -1;
 }
 
 Process::~Process() {
     if (pid_ > 0) kill();
     if (output_fd_ >= 0) close(output_fd_);
+    if (error_fd_ >= 0) close(error_fd_);
 }
 
 bool Process::reap(int options) {
@@ -170,16 +195,11 @@ void Process::kill() {
 }
 
 std::string Process::output() const {
-    std::string result;
-    if (output_fd_ < 0) return result;
-    char buffer[65536];
-    off_t offset = 0;
-    ssize_t n;
-    while ((n = pread(output_fd_, buffer, sizeof buffer, offset)) > 0) {
-        result.append(buffer, static_cast<std::size_t>(n));
-        offset += n;
-    }
-    return result;
+    return read_capture(output_fd_);
+}
+
+std::string Process::error_output() const {
+    return read_capture(error_fd_);
 }
 
 }  // namespace xharness

@@ -17,13 +17,21 @@ namespace xharness {
 struct LaunchOptions {
     // "NAME=value" entries added to (or replacing in) the test's environment.
     std::vector<std::string> env;
+    // Names of variables of the test's environment that the program does not get.
+    std::vector<std::string> unset;
     // Bytes the program reads on stdin (empty: /dev/null).
     std::string input;
     // Collect stdout and stderr for output().
     bool capture_output = false;
+    // With capture_output: stderr apart from stdout, for error_output().
+    bool separate_errors = false;
 
     LaunchOptions& with_env(std::string entry) {
         env.push_back(std::move(entry));
+        return *this;
+    }
+    LaunchOptions& without_env(std::string name) {
+        unset.push_back(std::move(name));
         return *this;
     }
     LaunchOptions& with_input(std::string bytes) {
@@ -32,6 +40,10 @@ struct LaunchOptions {
     }
     LaunchOptions& capturing_output() {
         capture_output = true;
+        return *this;
+    }
+    LaunchOptions& capturing_errors_apart() {
+        capture_output = separate_errors = true;
         return *this;
     }
 };
@@ -64,14 +76,18 @@ class Process {
     void stop(std::chrono::milliseconds grace);
     // Kills the program and its process group at once and reaps it.
     void kill();
-    // Everything the program wrote to stdout and stderr so far.
+    // Everything the program wrote to stdout and stderr so far (stdout only when
+    // stderr is captured apart).
     std::string output() const;
+    // Everything the program wrote to stderr so far, when captured apart.
+    std::string error_output() const;
 
   private:
     bool reap(int options);
 
     pid_t pid_ = -1;
     int output_fd_ = -1;
+    int error_fd_ = -1;
     std::optional<ExitStatus> status_;
 };
 

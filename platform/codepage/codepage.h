@@ -1,5 +1,7 @@
 #pragma once
-// The one crossing between the toolkit's UTF-8 and the system's Windows-1251 texts.
+// Texts between UTF-8 (stored layouts, X11 toolkits, terminals) and Windows-1251, the code
+// page every text of the system is in. A table of the code page, so that it builds and
+// converts alike on every platform.
 
 #include <string>
 #include <string_view>

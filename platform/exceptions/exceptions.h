@@ -6,29 +6,29 @@
 #include <string>
 
 class Exception : public std::exception {
-public:
+  public:
     explicit Exception(std::string message);
     const char* what() const noexcept override;
     const std::string& Message() const { return message_; }
 
-private:
+  private:
     std::string message_;
 };
 
 // A text that is not a number where a number is needed.
 class EConvertError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 // A picture that cannot be read or drawn.
 class EInvalidGraphic : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 // A fatal error of the JPEG library: "JPEG error #N".
 class EJPEG : public EInvalidGraphic {
-public:
+  public:
     using EInvalidGraphic::EInvalidGraphic;
 };

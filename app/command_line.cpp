@@ -1,0 +1,78 @@
+#include "command_line.h"
+
+#include <getopt.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "complaint.h"
+#include "terminal_prognosis.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: kelmarus\n"
+    "  or:  kelmarus -p BIRTH DATE\n"
+    "  or:  kelmarus -h | -V\n";
+
+constexpr char kHelp[] =
+    "Foretells what DATE holds from the digits of the date of birth BIRTH and of DATE.\n"
+    "\n"
+    "Without arguments, opens the window on the X display that DISPLAY names. The\n"
+    "window takes no options: the X toolkit's -display and -geometry are refused too.\n"
+    "\n"
+    "  -p, --prognosis BIRTH DATE  print the prognosis line, without a window or display\n"
+    "  -h, --help                  print this help and exit\n"
+    "  -V, --version               print the version and exit\n"
+    "\n"
+    "BIRTH and DATE are read in the locale's encoding; a character that Windows-1251\n"
+    "lacks counts as '?'. The line is printed in the same encoding.\n"
+    "\n"
+    "Exit status: 0 when the line is printed, 1 when a character other than a digit\n"
+    "is left without a partner, 2 for a wrong command line or an empty date.\n";
+
+// A command line the program cannot follow: what is wrong (when getopt has not said it
+// already), then the usage.
+int Mistake(const std::string& what) {
+    if (!what.empty()) Complain(what);
+    std::fputs(kUsage, stderr);
+    std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgramName);
+    return 2;
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    static const option kOptions[] = {{"prognosis", no_argument, nullptr, 'p'},
+                                      {"help", no_argument, nullptr, 'h'},
+                                      {"version", no_argument, nullptr, 'V'},
+                                      {nullptr, 0, nullptr, 0}};
+    // getopt names the program by argv[0] in its complaints: the name, not the path.
+    std::vector<char*> args(argv, argv + argc);
+    args[0] = const_cast<char*>(kProgramName);
+    args.push_back(nullptr);
+    bool prognosis = false;
+    for (int option; (option = getopt_long(argc, args.data(), "phV", kOptions, nullptr)) != -1;) {
+        switch (option) {
+            case 'p':
+                prognosis = true;
+                break;
+            case 'h':
+                std::printf("%s\n%s", kUsage, kHelp);
+                return 0;
+            case 'V':
+                std::printf("%s %s\n", kProgramName, KELMARUS_VERSION);
+                return 0;
+            default:
+                return Mistake("");
+        }
+    }
+    char** const operands = args.data() + optind;
+    const int count = argc - optind;
+    if (prognosis && count != 2) return Mistake("--prognosis takes two arguments, BIRTH and DATE");
+    if (prognosis) return PrintPrognosis(operands[0], operands[1]);
+    if (count > 0) return Mistake(std::string("unexpected argument '") + operands[0] + "'");
+    return std::nullopt;
+}
