@@ -2,11 +2,11 @@
 
 #include "application.h"
 #include "form.h"
-#include "win32/guard.h"
+#include "exception_guard.h"
 #include "win32/icon_handle.h"
 #include "win32/wide_text.h"
 
-namespace win32 {
+namespace win32_backend {
 
 namespace {
 
@@ -49,4 +49,4 @@ HWND ApplicationWindow() {
     return window;
 }
 
-}  // namespace win32
+}  // namespace win32_backend

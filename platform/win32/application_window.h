@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-namespace win32 {
+namespace win32_backend {
 
 // Created on first use with the application's title.
 HWND ApplicationWindow();
 
-}  // namespace win32
+}  // namespace win32_backend

@@ -2,10 +2,11 @@
 
 #include "glyph_layout.h"
 #include "win32/gdi.h"
-#include "win32/guard.h"
+#include "exception_guard.h"
+#include "win32/key_map.h"
 #include "win32/wide_text.h"
 
-namespace win32 {
+namespace win32_backend {
 
 ButtonControl::ButtonControl(TButton& button, FormWindow& form, DWORD type)
     : ChildControl(button, form, L"BUTTON", WS_TABSTOP | type, 0), button_(button) {
@@ -19,22 +20,19 @@ void ButtonControl::Invalidate() {
 }
 
 void ButtonControl::Command(WORD code) {
-    if (code == BN_CLICKED) Press();
-}
-
-void ButtonControl::Press() {
-    Guarded([&] { button_.Click(); });
+    if (code == BN_CLICKED) Guarded([&] { button_.Click(); });
 }
 
 // A push button shows the default-button look while it has the focus; an owner-drawn one
 // draws its own.
-void ButtonControl::FocusArrived(bool byClick) {
+void ButtonControl::FocusArrived() {
     if ((GetWindowLongW(Handle(), GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON)
         SendMessageW(Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-    ChildControl::FocusArrived(byClick);
+    ChildControl::FocusArrived();
 }
 
 void ButtonControl::FocusLeft() {
+    ForgetHeldKey(Handle());
     if ((GetWindowLongW(Handle(), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
         SendMessageW(Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
 }
@@ -94,4 +92,4 @@ bool BitBtnControl::DrawItem(const DRAWITEMSTRUCT& item) {
     return true;
 }
 
-}  // namespace win32
+}  // namespace win32_backend

@@ -9,7 +9,7 @@
 #include "button.h"
 #include "win32/child_control.h"
 
-namespace win32 {
+namespace win32_backend {
 
 class ButtonControl : public ControlPeer, public ChildControl {
 public:
@@ -21,12 +21,10 @@ public:
     bool Focused() const override { return HasFocus(); }
 
     void Command(WORD code) override;
-    // Enter on the focused button.
-    void Press();
 
 protected:
     ButtonControl(TButton& button, FormWindow& form, DWORD type);
-    void FocusArrived(bool byClick) override;
+    void FocusArrived() override;
     void FocusLeft() override;
 
     TButton& button_;
@@ -42,4 +40,4 @@ private:
     TBitBtn& bitBtn_;
 };
 
-}  // namespace win32
+}  // namespace win32_backend

@@ -1,10 +1,11 @@
 #include "win32/child_control.h"
 
+#include "exception_guard.h"
 #include "win32/form_window.h"
 #include "win32/gdi.h"
-#include "win32/guard.h"
+#include "win32/key_map.h"
 
-namespace win32 {
+namespace win32_backend {
 
 namespace {
 
@@ -50,8 +51,8 @@ void ChildControl::TakeFocus() { ::SetFocus(window_); }
 
 bool ChildControl::HasFocus() const { return window_ && GetFocus() == window_; }
 
-void ChildControl::FocusArrived(bool) {
-    Guarded([&] { control_.DoEnter(); });
+void ChildControl::FocusArrived() {
+    Guarded([&] { control_.DoEnter(CurrentFocusCause()); });
 }
 
 LRESULT CALLBACK ChildControl::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -62,14 +63,13 @@ LRESULT CALLBACK ChildControl::Subclass(HWND window, UINT message, WPARAM wParam
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             // The control takes the focus inside its own handling of the press.
-            self->clicking_ = true;
-            const auto result = system();
-            self->clicking_ = false;
+            LRESULT result = 0;
+            WithFocusCause(TFocusCause::Click, [&] { result = system(); });
             return result;
         }
         case WM_SETFOCUS: {
             const auto result = system();
-            self->FocusArrived(self->clicking_);
+            self->FocusArrived();
             return result;
         }
         case WM_CHAR:
@@ -85,4 +85,4 @@ LRESULT CALLBACK ChildControl::Subclass(HWND window, UINT message, WPARAM wParam
     }
 }
 
-}  // namespace win32
+}  // namespace win32_backend

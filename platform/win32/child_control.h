@@ -1,13 +1,13 @@
 #pragma once
 // A windowed control as a system control (EDIT, BUTTON) on its form's window. It follows
-// its control's rectangle and font, reports the focus arriving (and whether a mouse click
-// brought it), and takes the notifications its form hands on.
+// its control's rectangle and font, reports the focus arriving and how it came, and takes
+// the notifications its form hands on.
 
 #include <windows.h>
 
 #include "control.h"
 
-namespace win32 {
+namespace win32_backend {
 
 class FormWindow;
 
@@ -27,17 +27,14 @@ public:
     virtual void Command(WORD) {}
     virtual bool DrawItem(const DRAWITEMSTRUCT&) { return false; }
     virtual HBRUSH Colors(HDC) { return nullptr; }
-    // Edit fields keep the arrow keys for the caret.
-    virtual bool KeepsArrowKeys() const { return false; }
 
 protected:
     void FollowBounds();
     void FollowFont();
     void TakeFocus();
     bool HasFocus() const;
-    // The focus arrived: by a click of the mouse on the control, or else by the keyboard
-    // or the system.
-    virtual void FocusArrived(bool byClick);
+    // The focus arrived, by a click, a key or the system (keyboard.h's CurrentFocusCause).
+    virtual void FocusArrived();
     virtual void FocusLeft() {}
     // A character the control receives; true when this took it.
     virtual bool Character(wchar_t) { return false; }
@@ -48,7 +45,6 @@ private:
     TWinControl& control_;
     HWND window_ = nullptr;
     WNDPROC systemProcedure_ = nullptr;
-    bool clicking_ = false;
 };
 
-}  // namespace win32
+}  // namespace win32_backend

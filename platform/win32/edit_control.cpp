@@ -3,7 +3,7 @@
 #include "win32/gdi.h"
 #include "win32/wide_text.h"
 
-namespace win32 {
+namespace win32_backend {
 
 EditControl::EditControl(TEdit& edit, FormWindow& form)
     : ChildControl(edit, form, L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | (edit.ReadOnly() ? ES_READONLY : 0),
@@ -34,15 +34,10 @@ HBRUSH EditControl::Colors(HDC dc) {
     return BrushFor(edit_.Color());
 }
 
-void EditControl::FocusArrived(bool byClick) {
-    if (!byClick) SelectAll();
-    ChildControl::FocusArrived(byClick);
-}
-
 bool EditControl::Character(wchar_t character) {
     if (character != 1) return false;  // Ctrl+A
     SelectAll();
     return true;
 }
 
-}  // namespace win32
+}  // namespace win32_backend

@@ -1,12 +1,11 @@
 #pragma once
 // An edit field as the system's EDIT control: client edge, horizontal scrolling, only the
-// system's maximum length. The whole text is selected when the focus arrives other than
-// by a click.
+// system's maximum length, its font and colours.
 
 #include "edit.h"
 #include "win32/child_control.h"
 
-namespace win32 {
+namespace win32_backend {
 
 class EditControl : public EditPeer, public ChildControl {
 public:
@@ -21,10 +20,8 @@ public:
     bool Focused() const override { return HasFocus(); }
 
     HBRUSH Colors(HDC dc) override;
-    bool KeepsArrowKeys() const override { return true; }
 
 protected:
-    void FocusArrived(bool byClick) override;
     // Ctrl+A selects the whole text, as edit controls of the newer common controls do.
     bool Character(wchar_t character) override;
 
@@ -32,4 +29,4 @@ private:
     TEdit& edit_;
 };
 
-}  // namespace win32
+}  // namespace win32_backend

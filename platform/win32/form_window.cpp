@@ -9,7 +9,7 @@
 #include "win32/icon_handle.h"
 #include "win32/wide_text.h"
 
-namespace win32 {
+namespace win32_backend {
 
 namespace {
 
@@ -244,4 +244,4 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-}  // namespace win32
+}  // namespace win32_backend

@@ -16,7 +16,7 @@
 
 class TForm;
 
-namespace win32 {
+namespace win32_backend {
 
 class FormWindow : public FormPeer {
 public:
@@ -56,4 +56,4 @@ private:
     std::vector<GraphicPeer*> graphics_;
 };
 
-}  // namespace win32
+}  // namespace win32_backend

@@ -5,7 +5,7 @@
 
 #include "win32/wide_text.h"
 
-namespace win32 {
+namespace win32_backend {
 
 COLORREF ToColorRef(TColor color) {
     // System colours are the running system's, as its own controls draw them.
@@ -56,4 +56,4 @@ TSize MeasureText(HDC dc, const TFont& font, std::string_view text) {
     return {size.cx, size.cy};
 }
 
-}  // namespace win32
+}  // namespace win32_backend

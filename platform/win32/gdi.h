@@ -10,7 +10,7 @@
 #include "font.h"
 #include "geometry.h"
 
-namespace win32 {
+namespace win32_backend {
 
 // System colours as the running system sets them.
 COLORREF ToColorRef(TColor color);
@@ -20,4 +20,4 @@ HFONT FontFor(const TFont& font);
 // The size of one line of Windows-1251 text in the font; its height is the line height.
 TSize MeasureText(HDC dc, const TFont& font, std::string_view text);
 
-}  // namespace win32
+}  // namespace win32_backend

@@ -6,11 +6,11 @@
 
 #include "backend.h"
 
-namespace win32 {
+namespace win32_backend {
 
 class GraphicPeer : public ControlPeer {
 public:
     virtual void Paint(HDC dc) = 0;
 };
 
-}  // namespace win32
+}  // namespace win32_backend

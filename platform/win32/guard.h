@@ -1,15 +1,15 @@
 #pragma once
-// The model's handlers run inside window procedures, and no exception may cross one:
-// these hand it to the application object instead.
+// What Win32 adds to the model's exception guard (exception_guard.h): a report that has to
+// wait until painting is over, carried by a message to the window that painted.
 
 #include <windows.h>
 
 #include <functional>
 
-namespace win32 {
+#include "exception_guard.h"
 
-// Runs the handler; an exception that escapes it is reported at once.
-void Guarded(const std::function<void()>& handler);
+namespace win32_backend {
+
 // Runs a painting step; an exception is reported once painting is over, by a message
 // posted to `window` (see ReportDeferred). False when the step failed.
 bool GuardedPaint(HWND window, const std::function<void()>& step);
@@ -18,4 +18,4 @@ bool GuardedPaint(HWND window, const std::function<void()>& step);
 inline constexpr UINT kReportMessage = WM_APP + 1;
 void ReportDeferred();
 
-}  // namespace win32
+}  // namespace win32_backend

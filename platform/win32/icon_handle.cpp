@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace win32 {
+namespace win32_backend {
 
 HICON MakeIcon(const TBitmap& image) {
     const int width = image.Width(), height = image.Height();
@@ -37,4 +37,4 @@ HICON MakeIcon(const TBitmap& image) {
     return handle;
 }
 
-}  // namespace win32
+}  // namespace win32_backend

@@ -5,10 +5,10 @@
 
 #include "graphics.h"
 
-namespace win32 {
+namespace win32_backend {
 
 // An icon of the bitmap's pixels, transparent where the bitmap is not opaque; the caller
 // destroys it. Null for an empty bitmap.
 HICON MakeIcon(const TBitmap& image);
 
-}  // namespace win32
+}  // namespace win32_backend

@@ -2,7 +2,7 @@
 
 #include "win32/guard.h"
 
-namespace win32 {
+namespace win32_backend {
 
 ImagePeer::ImagePeer(TImage& image, FormWindow& form, int displayBitsPerPixel)
     : image_(image), form_(form), depth_(displayBitsPerPixel), shown_(image.BoundsRect()) {
@@ -96,4 +96,4 @@ void ImagePeer::Paint(HDC dc) {
                       DIB_RGB_COLORS);
 }
 
-}  // namespace win32
+}  // namespace win32_backend

@@ -9,7 +9,7 @@
 #include "image.h"
 #include "win32/form_window.h"
 
-namespace win32 {
+namespace win32_backend {
 
 class ImagePeer : public GraphicPeer {
 public:
@@ -37,4 +37,4 @@ private:
     HPALETTE palette_ = nullptr;
 };
 
-}  // namespace win32
+}  // namespace win32_backend

@@ -3,7 +3,7 @@
 #include "win32/gdi.h"
 #include "win32/wide_text.h"
 
-namespace win32 {
+namespace win32_backend {
 
 LabelPeer::LabelPeer(TLabel& label, FormWindow& form) : label_(label), form_(form), shown_(label.BoundsRect()) {
     form_.AddGraphic(*this);
@@ -30,4 +30,4 @@ void LabelPeer::Paint(HDC dc) {
     ExtTextOutW(dc, r.left, r.top, ETO_CLIPPED, &area, text.c_str(), static_cast<UINT>(text.size()), nullptr);
 }
 
-}  // namespace win32
+}  // namespace win32_backend

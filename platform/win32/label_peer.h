@@ -5,7 +5,7 @@
 #include "label.h"
 #include "win32/form_window.h"
 
-namespace win32 {
+namespace win32_backend {
 
 class LabelPeer : public GraphicPeer {
 public:
@@ -22,4 +22,4 @@ private:
     TRect shown_;  // where it was painted last
 };
 
-}  // namespace win32
+}  // namespace win32_backend

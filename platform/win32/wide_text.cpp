@@ -5,7 +5,7 @@
 #include <climits>
 #include <stdexcept>
 
-namespace win32 {
+namespace win32_backend {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::string FromWide(std::wstring_view wide) { return Narrow(kCodePage, wide, "?
 
 std::string Utf8FromWide(std::wstring_view wide) { return Narrow(CP_UTF8, wide, nullptr); }
 
-}  // namespace win32
+}  // namespace win32_backend

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace win32 {
+namespace win32_backend {
 
 std::wstring ToWide(std::string_view ansi);
 // A character Windows-1251 lacks becomes '?', as a single-byte edit control delivers it.
@@ -13,4 +13,4 @@ std::string FromWide(std::wstring_view wide);
 // UTF-16 to UTF-8, for paths.
 std::string Utf8FromWide(std::wstring_view wide);
 
-}  // namespace win32
+}  // namespace win32_backend

@@ -12,11 +12,11 @@
 #include "win32/form_window.h"
 #include "win32/gdi.h"
 #include "win32/image_peer.h"
-#include "win32/keyboard.h"
+#include "win32/key_map.h"
 #include "win32/label_peer.h"
 #include "win32/wide_text.h"
 
-namespace win32 {
+namespace win32_backend {
 
 namespace {
 
@@ -121,6 +121,6 @@ public:
 
 }  // namespace
 
-}  // namespace win32
+}  // namespace win32_backend
 
-std::unique_ptr<Backend> CreateNativeBackend() { return std::make_unique<win32::Win32Backend>(); }
+std::unique_ptr<Backend> CreateNativeBackend() { return std::make_unique<win32_backend::Win32Backend>(); }
