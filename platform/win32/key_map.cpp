@@ -60,22 +60,25 @@ bool HandleFormKey(const MSG& message) {
     const TKey key = KeyOf(message.wParam);
     if (!window || key == TKey::Other) return false;
     if (message.message == WM_KEYUP) {
-        if (!child || held.window != message.hwnd || held.key != key) return false;
-        ForgetHeldKey(message.hwnd);
-        WithFocusCause(TFocusCause::Keyboard, [&] { Guarded([&] { child->Control().KeyUp(key, CurrentShift()); }); });
+        if (!held.window || held.key != key) return false;
+        auto* holder = ChildControl::FromHandle(held.window);
+        ForgetHeldKey(held.window);
+        if (holder)
+            WithFocusCause(TFocusCause::Keyboard,
+                           [&] { Guarded([&] { holder->Control().KeyUp(key, CurrentShift()); }); });
         return true;
     }
+    // Keys while the form itself has the focus go to its active control.
+    auto& target = Target(child, window->Form());
     auto response = TKeyResponse::Native;
-    WithFocusCause(TFocusCause::Keyboard, [&] {
-        Guarded([&] { response = Target(child, window->Form()).KeyDown(key, CurrentShift()); });
-    });
+    WithFocusCause(TFocusCause::Keyboard, [&] { Guarded([&] { response = target.KeyDown(key, CurrentShift()); }); });
     switch (response) {
         case TKeyResponse::Native:
             return false;
         case TKeyResponse::Hold:
-            if (child && GetFocus() == message.hwnd) {
-                held = {message.hwnd, key};
-                SendMessageW(message.hwnd, BM_SETSTATE, TRUE, 0);
+            if (auto* holder = dynamic_cast<ChildControl*>(target.Peer())) {
+                held = {holder->Handle(), key};
+                SendMessageW(holder->Handle(), BM_SETSTATE, TRUE, 0);
             }
             return true;
         default:
