@@ -1,11 +1,11 @@
-#include "utf8_character.h"
-
 #include <locale.h>
 
 #include <climits>
 #include <cwchar>
 #include <cwctype>
 #include <stdexcept>
+
+#include "utf8_character.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "win32/application_window.h"
 
 #include "application.h"
-#include "form.h"
 #include "exception_guard.h"
+#include "form.h"
 #include "win32/icon_handle.h"
 #include "win32/wide_text.h"
 
@@ -29,10 +29,11 @@ HWND Create() {
     windowClass.lpszClassName = L"KelmarusApplication";
     RegisterClassExW(&windowClass);
     const auto title = ToWide(Application ? Application->Title() : std::string());
-    const HWND window = CreateWindowExW(0, windowClass.lpszClassName, title.c_str(),
-                                        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
-                                        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
-                                        nullptr, nullptr, windowClass.hInstance, nullptr);
+    const HWND window =
+        CreateWindowExW(0, windowClass.lpszClassName, title.c_str(),
+                        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
+                        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                        nullptr, nullptr, windowClass.hInstance, nullptr);
     if (Application && Application->Icon().Width() > 0) {
         // Kept for the program's life, as the window is.
         const HICON icon = MakeIcon(Application->Icon().Image());

@@ -1,8 +1,8 @@
 #include "win32/button_control.h"
 
+#include "exception_guard.h"
 #include "glyph_layout.h"
 #include "win32/gdi.h"
-#include "exception_guard.h"
 #include "win32/key_map.h"
 #include "win32/wide_text.h"
 
@@ -64,8 +64,10 @@ bool BitBtnControl::DrawItem(const DRAWITEMSTRUCT& item) {
     FillRect(dc, &whole, BrushFor(clBtnFace));
     RECT edge = whole;
     if (focused || pressed) Frame(dc, edge, cl3DDkShadow);
-    if (pressed) Frame(dc, edge, clBtnShadow);
-    else DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
+    if (pressed)
+        Frame(dc, edge, clBtnShadow);
+    else
+        DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
 
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, whole.left + 2, whole.top + 2, whole.right - 2, whole.bottom - 2);

@@ -12,7 +12,7 @@
 namespace win32_backend {
 
 class ButtonControl : public ControlPeer, public ChildControl {
-public:
+  public:
     ButtonControl(TButton& button, FormWindow& form) : ButtonControl(button, form, BS_PUSHBUTTON) {}
 
     void BoundsChanged() override { FollowBounds(); }
@@ -22,7 +22,7 @@ public:
 
     void Command(WORD code) override;
 
-protected:
+  protected:
     ButtonControl(TButton& button, FormWindow& form, DWORD type);
     void FocusArrived() override;
     void FocusLeft() override;
@@ -31,12 +31,13 @@ protected:
 };
 
 class BitBtnControl : public ButtonControl {
-public:
-    BitBtnControl(TBitBtn& button, FormWindow& form) : ButtonControl(button, form, BS_OWNERDRAW), bitBtn_(button) {}
+  public:
+    BitBtnControl(TBitBtn& button, FormWindow& form)
+        : ButtonControl(button, form, BS_OWNERDRAW), bitBtn_(button) {}
 
     bool DrawItem(const DRAWITEMSTRUCT& item) override;
 
-private:
+  private:
     TBitBtn& bitBtn_;
 };
 

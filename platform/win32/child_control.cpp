@@ -13,17 +13,17 @@ constexpr const wchar_t* kPeerProperty = L"KelmarusPeer";
 
 }  // namespace
 
-ChildControl::ChildControl(TWinControl& control, FormWindow& form, const wchar_t* className, DWORD style,
-                           DWORD extendedStyle)
+ChildControl::ChildControl(TWinControl& control, FormWindow& form, const wchar_t* className,
+                           DWORD style, DWORD extendedStyle)
     : control_(control) {
     const auto& r = control.BoundsRect();
-    window_ = CreateWindowExW(extendedStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
-                              r.left, r.top, r.width, r.height, form.Handle(), nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
+    window_ = CreateWindowExW(
+        extendedStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, r.left,
+        r.top, r.width, r.height, form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window_) return;
     SetPropW(window_, kPeerProperty, this);
-    systemProcedure_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ChildControl::Subclass)));
+    systemProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ChildControl::Subclass)));
     FollowFont();
 }
 
@@ -47,9 +47,13 @@ void ChildControl::FollowFont() {
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control_.Font())), TRUE);
 }
 
-void ChildControl::TakeFocus() { ::SetFocus(window_); }
+void ChildControl::TakeFocus() {
+    ::SetFocus(window_);
+}
 
-bool ChildControl::HasFocus() const { return window_ && GetFocus() == window_; }
+bool ChildControl::HasFocus() const {
+    return window_ && GetFocus() == window_;
+}
 
 void ChildControl::FocusArrived() {
     Guarded([&] { control_.DoEnter(CurrentFocusCause()); });
@@ -58,7 +62,9 @@ void ChildControl::FocusArrived() {
 LRESULT CALLBACK ChildControl::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = FromHandle(window);
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
-    const auto system = [&] { return CallWindowProcW(self->systemProcedure_, window, message, wParam, lParam); };
+    const auto system = [&] {
+        return CallWindowProcW(self->systemProcedure_, window, message, wParam, lParam);
+    };
     switch (message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {

@@ -12,7 +12,7 @@ namespace win32_backend {
 class FormWindow;
 
 class ChildControl {
-public:
+  public:
     ChildControl(TWinControl& control, FormWindow& form, const wchar_t* className, DWORD style,
                  DWORD extendedStyle);
     virtual ~ChildControl();
@@ -28,7 +28,7 @@ public:
     virtual bool DrawItem(const DRAWITEMSTRUCT&) { return false; }
     virtual HBRUSH Colors(HDC) { return nullptr; }
 
-protected:
+  protected:
     void FollowBounds();
     void FollowFont();
     void TakeFocus();
@@ -39,7 +39,7 @@ protected:
     // A character the control receives; true when this took it.
     virtual bool Character(wchar_t) { return false; }
 
-private:
+  private:
     static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     TWinControl& control_;

@@ -6,7 +6,8 @@
 namespace win32_backend {
 
 EditControl::EditControl(TEdit& edit, FormWindow& form)
-    : ChildControl(edit, form, L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | (edit.ReadOnly() ? ES_READONLY : 0),
+    : ChildControl(edit, form, L"EDIT",
+                   WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | (edit.ReadOnly() ? ES_READONLY : 0),
                    WS_EX_CLIENTEDGE),
       edit_(edit) {
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);  // the system's maximum only
@@ -19,9 +20,13 @@ std::string EditControl::Text() const {
     return FromWide(text);
 }
 
-void EditControl::SetText(std::string_view text) { SetWindowTextW(Handle(), ToWide(text).c_str()); }
+void EditControl::SetText(std::string_view text) {
+    SetWindowTextW(Handle(), ToWide(text).c_str());
+}
 
-void EditControl::SelectAll() { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
+void EditControl::SelectAll() {
+    SendMessageW(Handle(), EM_SETSEL, 0, -1);
+}
 
 void EditControl::Invalidate() {
     FollowFont();

@@ -8,7 +8,7 @@
 namespace win32_backend {
 
 class EditControl : public EditPeer, public ChildControl {
-public:
+  public:
     EditControl(TEdit& edit, FormWindow& form);
 
     std::string Text() const override;
@@ -21,11 +21,11 @@ public:
 
     HBRUSH Colors(HDC dc) override;
 
-protected:
+  protected:
     // Ctrl+A selects the whole text, as edit controls of the newer common controls do.
     bool Character(wchar_t character) override;
 
-private:
+  private:
     TEdit& edit_;
 };
 

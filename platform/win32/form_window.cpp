@@ -26,11 +26,19 @@ WindowStyles StylesOf(const TForm& form) {
     // managers under Wine leave a window without one unfocused when it appears.
     WindowStyles styles{WS_CLIPCHILDREN, WS_EX_APPWINDOW};
     switch (border) {
-        case TFormBorderStyle::bsNone: styles.style |= WS_POPUP; return styles;
+        case TFormBorderStyle::bsNone:
+            styles.style |= WS_POPUP;
+            return styles;
         case TFormBorderStyle::bsSizeable:
-        case TFormBorderStyle::bsSizeToolWin: styles.style |= WS_CAPTION | WS_THICKFRAME; break;
-        case TFormBorderStyle::bsDialog: styles.extended |= WS_EX_DLGMODALFRAME; [[fallthrough]];
-        default: styles.style |= WS_CAPTION; break;
+        case TFormBorderStyle::bsSizeToolWin:
+            styles.style |= WS_CAPTION | WS_THICKFRAME;
+            break;
+        case TFormBorderStyle::bsDialog:
+            styles.extended |= WS_EX_DLGMODALFRAME;
+            [[fallthrough]];
+        default:
+            styles.style |= WS_CAPTION;
+            break;
     }
     if (border == TFormBorderStyle::bsToolWindow || border == TFormBorderStyle::bsSizeToolWin)
         styles.extended |= WS_EX_TOOLWINDOW;
@@ -53,7 +61,9 @@ bool RegisterFormClass(WNDPROC procedure) {
     return RegisterClassExW(&windowClass) != 0;
 }
 
-RECT ToRect(const TRect& r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
+RECT ToRect(const TRect& r) {
+    return {r.left, r.top, r.left + r.width, r.top + r.height};
+}
 
 }  // namespace
 
@@ -61,8 +71,8 @@ FormWindow::FormWindow(TForm& form, HWND owner) : form_(form) {
     static const bool registered = RegisterFormClass(&FormWindow::Procedure);
     (void)registered;
     const auto styles = StylesOf(form);
-    window_ = CreateWindowExW(styles.extended, kClassName, L"", styles.style, form.Left(), form.Top(),
-                              form.ClientWidth(), form.ClientHeight(), owner, nullptr,
+    window_ = CreateWindowExW(styles.extended, kClassName, L"", styles.style, form.Left(),
+                              form.Top(), form.ClientWidth(), form.ClientHeight(), owner, nullptr,
                               GetModuleHandleW(nullptr), this);
     if (!window_) return;
     if (const auto* icon = form.Icon()) {
@@ -89,7 +99,9 @@ FormWindow* FormWindow::FromHandle(HWND window) {
     return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-void FormWindow::RemoveGraphic(GraphicPeer& peer) { std::erase(graphics_, &peer); }
+void FormWindow::RemoveGraphic(GraphicPeer& peer) {
+    std::erase(graphics_, &peer);
+}
 
 void FormWindow::InvalidateArea(const TRect& area) {
     const RECT r = ToRect(area);
@@ -106,8 +118,8 @@ void FormWindow::BoundsChanged() {
     const auto styles = StylesOf(form_);
     RECT outer{0, 0, form_.ClientWidth(), form_.ClientHeight()};
     AdjustWindowRectEx(&outer, styles.style, FALSE, styles.extended);
-    SetWindowPos(window_, nullptr, form_.Left(), form_.Top(), outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, form_.Left(), form_.Top(), outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::Invalidate() {
@@ -115,21 +127,33 @@ void FormWindow::Invalidate() {
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-void FormWindow::SetFocus() { ::SetFocus(window_); }
+void FormWindow::SetFocus() {
+    ::SetFocus(window_);
+}
 
-bool FormWindow::Focused() const { return GetFocus() == window_; }
+bool FormWindow::Focused() const {
+    return GetFocus() == window_;
+}
 
 void FormWindow::Show(TWindowState state) {
     switch (state) {
-        case TWindowState::wsMinimized: ShowWindow(window_, SW_SHOWMINNOACTIVE); break;
+        case TWindowState::wsMinimized:
+            ShowWindow(window_, SW_SHOWMINNOACTIVE);
+            break;
         // Also without a maximize box, as the start-up show command asks.
-        case TWindowState::wsMaximized: ShowWindow(window_, SW_SHOWMAXIMIZED); break;
-        default: ShowWindow(window_, SW_SHOWNORMAL); break;
+        case TWindowState::wsMaximized:
+            ShowWindow(window_, SW_SHOWMAXIMIZED);
+            break;
+        default:
+            ShowWindow(window_, SW_SHOWNORMAL);
+            break;
     }
     UpdateWindow(window_);
 }
 
-void FormWindow::Hide() { ShowWindow(window_, SW_HIDE); }
+void FormWindow::Hide() {
+    ShowWindow(window_, SW_HIDE);
+}
 
 bool FormWindow::RealizePalette(bool force) {
     if (!palette_) return false;
@@ -165,7 +189,8 @@ void FormWindow::Paint() {
         RestoreDC(buffer, saved);
     }
     BitBlt(dc, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
-           paint.rcPaint.bottom - paint.rcPaint.top, buffer, paint.rcPaint.left, paint.rcPaint.top, SRCCOPY);
+           paint.rcPaint.bottom - paint.rcPaint.top, buffer, paint.rcPaint.left, paint.rcPaint.top,
+           SRCCOPY);
     if (palette_) {
         SelectPalette(buffer, oldBufferPalette, FALSE);
         SelectPalette(dc, oldPalette, FALSE);
@@ -178,7 +203,8 @@ void FormWindow::Paint() {
 
 LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* created = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* created =
+            static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         created->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
     }
@@ -207,7 +233,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            if (auto* child = ChildControl::FromHandle(item.hwndItem); child && child->DrawItem(item))
+            if (auto* child = ChildControl::FromHandle(item.hwndItem);
+                child && child->DrawItem(item))
                 return TRUE;
             break;
         }

@@ -19,7 +19,7 @@ class TForm;
 namespace win32_backend {
 
 class FormWindow : public FormPeer {
-public:
+  public:
     FormWindow(TForm& form, HWND owner);
     ~FormWindow() override;
     FormWindow(const FormWindow&) = delete;
@@ -43,7 +43,7 @@ public:
     void Show(TWindowState state) override;
     void Hide() override;
 
-private:
+  private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();

@@ -25,8 +25,9 @@ HBRUSH BrushFor(TColor color) {
 HFONT FontFor(const TFont& font) {
     using Key = std::tuple<std::string, int, bool, bool, bool, bool, int>;
     static std::map<Key, HFONT> fonts;
-    const Key key{font.Name,           font.Height,          font.Style.bold, font.Style.italic,
-                  font.Style.underline, font.Style.strikeOut, font.Charset};
+    const Key key{font.Name,         font.Height,          font.Style.bold,
+                  font.Style.italic, font.Style.underline, font.Style.strikeOut,
+                  font.Charset};
     auto& handle = fonts[key];
     if (handle) return handle;
     LOGFONTW description{};

@@ -9,7 +9,7 @@
 namespace win32_backend {
 
 class GraphicPeer : public ControlPeer {
-public:
+  public:
     virtual void Paint(HDC dc) = 0;
 };
 

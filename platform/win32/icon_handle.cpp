@@ -26,7 +26,8 @@ HICON MakeIcon(const TBitmap& image) {
         for (int x = 0; x < width; ++x) {
             const auto p = image.Pixel(x, y);
             const bool opaque = image.Opaque(x, y);
-            pixels[y * width + x] = opaque ? (std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b) : 0;
+            pixels[y * width + x] =
+                opaque ? (std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b) : 0;
             if (!opaque) mask[static_cast<std::size_t>(y) * maskRow + x / 8] |= 0x80 >> (x % 8);
         }
     const HBITMAP maskBitmap = CreateBitmap(width, height, 1, 1, mask.data());

@@ -91,9 +91,9 @@ void ImagePeer::Paint(HDC dc) {
     }
     const auto& r = image_.BoundsRect();
     IntersectClipRect(dc, r.left, r.top, r.left + r.width, r.top + r.height);
-    SetDIBitsToDevice(dc, r.left, r.top, static_cast<DWORD>(width_), static_cast<DWORD>(height_), 0, 0, 0,
-                      static_cast<UINT>(height_), rows_.data(), reinterpret_cast<const BITMAPINFO*>(header_.data()),
-                      DIB_RGB_COLORS);
+    SetDIBitsToDevice(dc, r.left, r.top, static_cast<DWORD>(width_), static_cast<DWORD>(height_), 0,
+                      0, 0, static_cast<UINT>(height_), rows_.data(),
+                      reinterpret_cast<const BITMAPINFO*>(header_.data()), DIB_RGB_COLORS);
 }
 
 }  // namespace win32_backend

@@ -12,7 +12,7 @@
 namespace win32_backend {
 
 class ImagePeer : public GraphicPeer {
-public:
+  public:
     ImagePeer(TImage& image, FormWindow& form, int displayBitsPerPixel);
     ~ImagePeer() override;
 
@@ -20,7 +20,7 @@ public:
     void Invalidate() override;
     void Paint(HDC dc) override;
 
-private:
+  private:
     void Prepare(TGraphic& graphic);
     void ReleasePalette();
 

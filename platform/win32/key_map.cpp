@@ -17,7 +17,9 @@ struct HeldKey {
     TKey key = TKey::Other;
 } held;
 
-bool Down(int key) { return GetKeyState(key) < 0; }
+bool Down(int key) {
+    return GetKeyState(key) < 0;
+}
 
 TWinControl& Target(ChildControl* child, TForm& form) {
     if (child) return child->Control();
@@ -25,26 +27,38 @@ TWinControl& Target(ChildControl* child, TForm& form) {
     return form;
 }
 
-
 }  // namespace
 
 TKey KeyOf(WPARAM virtualKey) {
     switch (virtualKey) {
-        case VK_TAB: return TKey::Tab;
-        case VK_RETURN: return TKey::Enter;
-        case VK_SPACE: return TKey::Space;
-        case VK_ESCAPE: return TKey::Escape;
-        case VK_LEFT: return TKey::Left;
-        case VK_RIGHT: return TKey::Right;
-        case VK_UP: return TKey::Up;
-        case VK_DOWN: return TKey::Down;
-        default: return TKey::Other;
+        case VK_TAB:
+            return TKey::Tab;
+        case VK_RETURN:
+            return TKey::Enter;
+        case VK_SPACE:
+            return TKey::Space;
+        case VK_ESCAPE:
+            return TKey::Escape;
+        case VK_LEFT:
+            return TKey::Left;
+        case VK_RIGHT:
+            return TKey::Right;
+        case VK_UP:
+            return TKey::Up;
+        case VK_DOWN:
+            return TKey::Down;
+        default:
+            return TKey::Other;
     }
 }
 
-TShiftState CurrentShift() { return {Down(VK_SHIFT), Down(VK_CONTROL), Down(VK_MENU)}; }
+TShiftState CurrentShift() {
+    return {Down(VK_SHIFT), Down(VK_CONTROL), Down(VK_MENU)};
+}
 
-TFocusCause CurrentFocusCause() { return focusCause; }
+TFocusCause CurrentFocusCause() {
+    return focusCause;
+}
 
 void WithFocusCause(TFocusCause cause, const std::function<void()>& step) {
     const auto outer = focusCause;
@@ -56,7 +70,8 @@ void WithFocusCause(TFocusCause cause, const std::function<void()>& step) {
 bool HandleFormKey(const MSG& message) {
     if (message.message != WM_KEYDOWN && message.message != WM_KEYUP) return false;
     auto* child = ChildControl::FromHandle(message.hwnd);
-    auto* window = FormWindow::FromHandle(child ? GetAncestor(message.hwnd, GA_ROOT) : message.hwnd);
+    auto* window =
+        FormWindow::FromHandle(child ? GetAncestor(message.hwnd, GA_ROOT) : message.hwnd);
     const TKey key = KeyOf(message.wParam);
     if (!window || key == TKey::Other) return false;
     if (message.message == WM_KEYUP) {
@@ -71,7 +86,8 @@ bool HandleFormKey(const MSG& message) {
     // Keys while the form itself has the focus go to its active control.
     auto& target = Target(child, window->Form());
     auto response = TKeyResponse::Native;
-    WithFocusCause(TFocusCause::Keyboard, [&] { Guarded([&] { response = target.KeyDown(key, CurrentShift()); }); });
+    WithFocusCause(TFocusCause::Keyboard,
+                   [&] { Guarded([&] { response = target.KeyDown(key, CurrentShift()); }); });
     switch (response) {
         case TKeyResponse::Native:
             return false;

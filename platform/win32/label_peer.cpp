@@ -5,12 +5,15 @@
 
 namespace win32_backend {
 
-LabelPeer::LabelPeer(TLabel& label, FormWindow& form) : label_(label), form_(form), shown_(label.BoundsRect()) {
+LabelPeer::LabelPeer(TLabel& label, FormWindow& form)
+    : label_(label), form_(form), shown_(label.BoundsRect()) {
     form_.AddGraphic(*this);
     Invalidate();
 }
 
-LabelPeer::~LabelPeer() { form_.RemoveGraphic(*this); }
+LabelPeer::~LabelPeer() {
+    form_.RemoveGraphic(*this);
+}
 
 void LabelPeer::BoundsChanged() {
     form_.InvalidateArea(shown_);
@@ -27,7 +30,8 @@ void LabelPeer::Paint(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ToColorRef(label_.Font().Color));
     const auto text = ToWide(label_.Caption());
-    ExtTextOutW(dc, r.left, r.top, ETO_CLIPPED, &area, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+    ExtTextOutW(dc, r.left, r.top, ETO_CLIPPED, &area, text.c_str(), static_cast<UINT>(text.size()),
+                nullptr);
 }
 
 }  // namespace win32_backend

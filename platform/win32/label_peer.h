@@ -8,7 +8,7 @@
 namespace win32_backend {
 
 class LabelPeer : public GraphicPeer {
-public:
+  public:
     LabelPeer(TLabel& label, FormWindow& form);
     ~LabelPeer() override;
 
@@ -16,7 +16,7 @@ public:
     void Invalidate() override { form_.InvalidateArea(label_.BoundsRect()); }
     void Paint(HDC dc) override;
 
-private:
+  private:
     TLabel& label_;
     FormWindow& form_;
     TRect shown_;  // where it was painted last

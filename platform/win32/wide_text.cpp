@@ -19,9 +19,11 @@ int Length(std::size_t size) {
 std::string Narrow(UINT codePage, std::wstring_view wide, const char* defaultChar) {
     if (wide.empty()) return {};
     const int length = Length(wide.size());
-    const int size = WideCharToMultiByte(codePage, 0, wide.data(), length, nullptr, 0, defaultChar, nullptr);
+    const int size =
+        WideCharToMultiByte(codePage, 0, wide.data(), length, nullptr, 0, defaultChar, nullptr);
     std::string narrow(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(codePage, 0, wide.data(), length, narrow.data(), size, defaultChar, nullptr);
+    WideCharToMultiByte(codePage, 0, wide.data(), length, narrow.data(), size, defaultChar,
+                        nullptr);
     return narrow;
 }
 
@@ -36,8 +38,12 @@ std::wstring ToWide(std::string_view ansi) {
     return wide;
 }
 
-std::string FromWide(std::wstring_view wide) { return Narrow(kCodePage, wide, "?"); }
+std::string FromWide(std::wstring_view wide) {
+    return Narrow(kCodePage, wide, "?");
+}
 
-std::string Utf8FromWide(std::wstring_view wide) { return Narrow(CP_UTF8, wide, nullptr); }
+std::string Utf8FromWide(std::wstring_view wide) {
+    return Narrow(CP_UTF8, wide, nullptr);
+}
 
 }  // namespace win32_backend

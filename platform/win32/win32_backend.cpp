@@ -20,18 +20,20 @@ namespace win32_backend {
 
 namespace {
 
-FormWindow& WindowOf(FormPeer& parent) { return static_cast<FormWindow&>(parent); }
+FormWindow& WindowOf(FormPeer& parent) {
+    return static_cast<FormWindow&>(parent);
+}
 
 // A device context on the screen for as long as the object lives.
 class ScreenDC {
-public:
+  public:
     ScreenDC() : dc_(GetDC(nullptr)) {}
     ~ScreenDC() { ReleaseDC(nullptr, dc_); }
     ScreenDC(const ScreenDC&) = delete;
     ScreenDC& operator=(const ScreenDC&) = delete;
     HDC Get() const { return dc_; }
 
-private:
+  private:
     HDC dc_;
 };
 
@@ -51,7 +53,7 @@ std::vector<HWND> DisableThreadWindows(HWND except) {
 }
 
 class Win32Backend : public Backend {
-public:
+  public:
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override {
         return std::make_unique<FormWindow>(form, ApplicationWindow());
     }
@@ -84,7 +86,8 @@ public:
     std::string ExecutablePath() override {
         std::wstring path(MAX_PATH, L'\0');
         for (;;) {
-            const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            const DWORD length =
+                GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
             if (length < path.size()) {
                 path.resize(length);
                 return Utf8FromWide(path);
@@ -123,4 +126,6 @@ public:
 
 }  // namespace win32_backend
 
-std::unique_ptr<Backend> CreateNativeBackend() { return std::make_unique<win32_backend::Win32Backend>(); }
+std::unique_ptr<Backend> CreateNativeBackend() {
+    return std::make_unique<win32_backend::Win32Backend>();
+}

@@ -32,10 +32,12 @@ TEST(WineActions, OneRequestByMouse) {
 TEST(WineActions, EnterClicksTheFocusedButtonAndNothingInAField) {
     WineWindow session;
     auto& w = session.w;
-    ASSERT_TRUE(type_text(w.display, kBirth) && key(w.display, "Tab") && type_text(w.display, kDate));
+    ASSERT_TRUE(type_text(w.display, kBirth) && key(w.display, "Tab") &&
+                type_text(w.display, kDate));
     ASSERT_TRUE(key(w.display, "Return") && key(w.display, "Escape"));
     EXPECT_EQ(FieldText(w, "Edit3"), "") << "Enter in a field clicks nothing";
-    ASSERT_EQ(windows_of(w.display, w.app.pid()).size(), 1u) << "Escape opened nothing, closed nothing";
+    ASSERT_EQ(windows_of(w.display, w.app.pid()).size(), 1u)
+        << "Escape opened nothing, closed nothing";
     // Shift+Tab from Edit3 goes back to Button1, whose Enter asks.
     ASSERT_TRUE(key(w.display, "shift+Tab") && key(w.display, "Return"));
     EXPECT_EQ(FieldText(w, "Edit3"), kLine);
@@ -69,11 +71,13 @@ TEST(WineActions, AnErrorShowsTheStopBoxAndTheWindowGoesOnAsBefore) {
     const auto box = w.WaitForBox();
     ASSERT_TRUE(box && wait_until_painted(w.display, *box));
     capture_screen(w.display).save_png(testing::TempDir() + "wine_error_box.png");
-    EXPECT_EQ(string_property(w.display, *box, "_NET_WM_NAME"), "Myprog") << "the title from the file name";
+    EXPECT_EQ(string_property(w.display, *box, "_NET_WM_NAME"), "Myprog")
+        << "the title from the file name";
     // The stop icon's red disc.
     EXPECT_GT(capture(w.display, *frame_rect(w.display, *box)).count({220, 30, 30}, 60), 150);
     ASSERT_TRUE(wait_for_focus(w.display, *box));
-    EXPECT_NE(w.app.output().find("MSGBOX_OnInit L\"" + kRefused + "\""), std::string::npos) << w.app.output();
+    EXPECT_NE(w.app.output().find("MSGBOX_OnInit L\"" + kRefused + "\""), std::string::npos)
+        << w.app.output();
 
     // While it is open the window takes no clicks: Clear would empty the fields.
     w.ClickControl("BitBtn1");
@@ -108,11 +112,13 @@ TEST(WineActions, CloseTheTitleBarAndAltF4EndTheProgramWithStatusZero) {
     const std::vector<std::pair<std::string, std::function<void(const ProgramInstance&)>>> ways = {
         {"Close", [](const ProgramInstance& w) { w.ClickControl("BitBtn2"); }},
         {"Alt+F4", [](const ProgramInstance& w) { key(w.display, "alt+F4"); }},
-        {"title bar", [](const ProgramInstance& w) {
+        {"title bar",
+         [](const ProgramInstance& w) {
              const auto button = close_button(w.display, w.window);
              if (button) click(w.display, button->first, button->second);
          }},
-        {"space on Close", [](const ProgramInstance& w) {
+        {"space on Close",
+         [](const ProgramInstance& w) {
              key(w.display, "shift+Tab");  // from Edit1 back to BitBtn2
              key(w.display, "space");
          }},
@@ -123,7 +129,8 @@ TEST(WineActions, CloseTheTitleBarAndAltF4EndTheProgramWithStatusZero) {
         close(w);
         const auto status = w.app.wait_exit(5s);
         ASSERT_TRUE(status) << name << ": still running";
-        EXPECT_TRUE(status->exited_cleanly()) << name << ": code " << status->code << ", signal " << status->signal;
+        EXPECT_TRUE(status->exited_cleanly())
+            << name << ": code " << status->code << ", signal " << status->signal;
     }
 }
 

@@ -25,7 +25,8 @@ inline const Rect kStoredClient{289 + 3, 308 + 3 + 19, 636, 160};
 // The base prefix, made by the Windows build's wine-run once, and its folder.
 inline std::filesystem::path BasePrefix() {
     static const std::filesystem::path base = [] {
-        std::unique_ptr<FILE, decltype(&pclose)> out(popen(KELMARUS_WINE_RUN " --prefix", "r"), pclose);
+        std::unique_ptr<FILE, decltype(&pclose)> out(popen(KELMARUS_WINE_RUN " --prefix", "r"),
+                                                     pclose);
         if (!out) throw std::runtime_error("cannot run wine-run");
         std::string path;
         char buffer[4096];
@@ -85,7 +86,8 @@ class WinePrefix {
 // One instance of kelmarus.exe in a prefix, its main window found, painted and focused.
 class WineProgram : public ProgramInstance {
   public:
-    WineProgram(const XServer& server, const WinePrefix& prefix, const std::string& exe = KELMARUS_EXE)
+    WineProgram(const XServer& server, const WinePrefix& prefix,
+                const std::string& exe = KELMARUS_EXE)
         : WineProgram(server, exe, prefix.Options()) {}
     WineProgram(const XServer& server, const std::string& exe, const LaunchOptions& options)
         : ProgramInstance(server, WinePrefix::Command({exe}), options) {}

@@ -15,9 +15,12 @@ enum class Shown { normal, maximized, minimized };
 
 const char* Name(Shown shown) {
     switch (shown) {
-        case Shown::maximized: return "maximized";
-        case Shown::minimized: return "minimized";
-        default: return "normal";
+        case Shown::maximized:
+            return "maximized";
+        case Shown::minimized:
+            return "minimized";
+        default:
+            return "normal";
     }
 }
 
@@ -28,7 +31,9 @@ std::optional<WindowId> MainWindow(const XServer& server) {
     std::optional<WindowId> found;
     wait_until(
         [&] {
-            const auto states = [&](WindowId w) { return atom_property(display, w, "_NET_WM_STATE"); };
+            const auto states = [&](WindowId w) {
+                return atom_property(display, w, "_NET_WM_STATE");
+            };
             for (const auto w : cardinal_property(display, server.root(), "_NET_CLIENT_LIST")
                                     .value_or(std::vector<unsigned long>{}))
                 if (string_property(display, w, "_NET_WM_NAME") == kCaption && states(w)) found = w;
@@ -39,10 +44,14 @@ std::optional<WindowId> MainWindow(const XServer& server) {
 }
 
 Shown StateOf(Display* display, WindowId window) {
-    const auto states = atom_property(display, window, "_NET_WM_STATE").value_or(std::vector<std::string>{});
-    const auto has = [&](const char* s) { return std::find(states.begin(), states.end(), s) != states.end(); };
+    const auto states =
+        atom_property(display, window, "_NET_WM_STATE").value_or(std::vector<std::string>{});
+    const auto has = [&](const char* s) {
+        return std::find(states.begin(), states.end(), s) != states.end();
+    };
     if (has("_NET_WM_STATE_HIDDEN")) return Shown::minimized;
-    if (has("_NET_WM_STATE_MAXIMIZED_HORZ") && has("_NET_WM_STATE_MAXIMIZED_VERT")) return Shown::maximized;
+    if (has("_NET_WM_STATE_MAXIMIZED_HORZ") && has("_NET_WM_STATE_MAXIMIZED_VERT"))
+        return Shown::maximized;
     return Shown::normal;
 }
 
@@ -73,13 +82,16 @@ TEST(WineShowCommand, TheStartingProgramsShowCommandChoosesTheFirstState) {
         const auto client = client_rect(server.display(), *window);
         ASSERT_TRUE(client);
         if (c.expected == Shown::maximized) {
-            // The window manager keeps a window of a fixed size at its size, in the screen's corner.
+            // The window manager keeps a window of a fixed size at its size, in the screen's
+            // corner.
             EXPECT_LE(client->x, 1) << what;
             EXPECT_LE(client->y, 20) << what;
         } else if (c.expected == Shown::normal) {
             EXPECT_EQ(*client, kStoredClient) << what;
         }
-        capture_screen(server.display()).save_png(testing::TempDir() + "wine_show_" + std::to_string(&c - cases.data()) + ".png");
+        capture_screen(server.display())
+            .save_png(testing::TempDir() + "wine_show_" + std::to_string(&c - cases.data()) +
+                      ".png");
     }
 }
 

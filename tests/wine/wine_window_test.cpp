@@ -31,7 +31,8 @@ int PictureMismatches(const Image& client, const Rect& area, int tolerance) {
     for (int y = area.y; y < area.y + area.height; ++y)
         for (int x = area.x; x < area.x + area.width; ++x) {
             const auto shown = client.pixel(x, y), under = ToRgb(picture.Pixel(x, y));
-            mismatches += std::abs(shown.r - under.r) > tolerance || std::abs(shown.g - under.g) > tolerance ||
+            mismatches += std::abs(shown.r - under.r) > tolerance ||
+                          std::abs(shown.g - under.g) > tolerance ||
                           std::abs(shown.b - under.b) > tolerance;
         }
     return mismatches;
@@ -42,8 +43,8 @@ TEST(WineWindow, ClientAreaOfTheStoredSizeAtTheStoredPlace) {
     auto& w = session.w;
     // Wine leaves the frame to the window manager and keeps the client area where the
     // system's own frame would have put it.
-    EXPECT_EQ(w.client, kStoredClient) << w.client.x << "," << w.client.y << " " << w.client.width << "x"
-                                       << w.client.height;
+    EXPECT_EQ(w.client, kStoredClient)
+        << w.client.x << "," << w.client.y << " " << w.client.width << "x" << w.client.height;
     w.Client().save_png(testing::TempDir() + "wine_window.png");
 }
 
@@ -54,7 +55,8 @@ TEST(WineWindow, NeitherMaximizeNorResize) {
     ASSERT_TRUE(actions);
     EXPECT_TRUE(Has(*actions, "_NET_WM_ACTION_MINIMIZE"));
     EXPECT_TRUE(Has(*actions, "_NET_WM_ACTION_CLOSE"));
-    for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+    for (const char* refused :
+         {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
         EXPECT_FALSE(Has(*actions, refused)) << refused;
     // A double click on the title bar maximizes a window that may be maximized.
     const auto frame = *frame_rect(w.display, w.window);
@@ -74,7 +76,8 @@ TEST(WineWindow, PictureAtItsOwnSizeAndLabelsDrawnStraightOntoIt) {
     for (const Rect strip : {Rect{0, 0, 636, 20}, Rect{0, 142, 636, 18}})
         EXPECT_EQ(PictureMismatches(client, strip, 1), 0) << "strip at " << strip.y;
     const auto& picture = Background();
-    for (const Rect label : {Rect{8, 24, 140, 16}, Rect{184, 24, 130, 16}, Rect{440, 32, 100, 16}}) {
+    for (const Rect label :
+         {Rect{8, 24, 140, 16}, Rect{184, 24, 130, 16}, Rect{440, 32, 100, 16}}) {
         int picturePixels = 0, dark = 0, other = 0;
         for (int y = label.y; y < label.y + label.height; ++y)
             for (int x = label.x; x < label.x + label.width; ++x) {
@@ -98,18 +101,21 @@ TEST(WineWindow, GlyphsOnTheButtonFaceWithTheirBottomLeftColourTransparent) {
     WineWindow session;
     auto& w = session.w;
     const auto client = w.Client();
-    for (const auto& [name, resource] : {std::pair{"BitBtn1", "glyph_clear.bmp"}, std::pair{"BitBtn2", "glyph_close.bmp"}}) {
+    for (const auto& [name, resource] :
+         {std::pair{"BitBtn1", "glyph_clear.bmp"}, std::pair{"BitBtn2", "glyph_close.bmp"}}) {
         const auto glyph = Glyph(resource);
         const auto& r = controlRects.at(name);
         const auto button = client.crop(r);
         const auto at = FindGlyph(button, glyph);
         ASSERT_TRUE(at) << name << ": glyph not found on the button";
         EXPECT_EQ(at->second, (r.height - glyph.Height()) / 2) << name << " centred vertically";
-        // The face's colour (the middle of the left edge, inside the bevel) where the glyph is transparent.
+        // The face's colour (the middle of the left edge, inside the bevel) where the glyph is
+        // transparent.
         const auto face = button.pixel(3, r.height / 2);
         for (int y = 0; y < glyph.Height(); ++y)
             for (int x = 0; x < glyph.Width(); ++x)
-                if (!glyph.Opaque(x, y)) ASSERT_EQ(button.pixel(at->first + x, at->second + y), face) << name;
+                if (!glyph.Opaque(x, y))
+                    ASSERT_EQ(button.pixel(at->first + x, at->second + y), face) << name;
     }
 }
 

@@ -42,9 +42,10 @@ int wmain(int argc, wchar_t** argv) {
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(std::wcstol(argv[1], nullptr, 10));
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(argv[2], commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
-        std::fwprintf(stderr, L"show_launcher: cannot start %ls (error %lu)\n", argv[2], GetLastError());
+    if (!CreateProcessW(argv[2], commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        std::fwprintf(stderr, L"show_launcher: cannot start %ls (error %lu)\n", argv[2],
+                      GetLastError());
         return 125;
     }
     WaitForSingleObject(process.hProcess, INFINITE);
