@@ -1,7 +1,10 @@
 #include "codepage.h"
 
 #include <gtest/gtest.h>
+
+#if __has_include(<iconv.h>)
 #include <iconv.h>
+#endif
 
 namespace {
 
@@ -88,6 +91,7 @@ TEST(CodePage, CharactersCutByThePiecesAfterARefusedOneArriveWhole) {
     }
 }
 
+#if __has_include(<iconv.h>)
 // The C library's own table of the code page, one byte at a time; an empty text where it
 // refuses the byte.
 std::string IconvUtf8(unsigned char byte) {
@@ -111,6 +115,7 @@ TEST(CodePage, TheTableAgreesWithTheCLibraryOnEveryByte) {
         }
     }
 }
+#endif
 
 TEST(CodePage, SequencesThatOnlyLookLikeUtf8BecomeOneQuestionMarkEach) {
     const struct {
