@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: screenshot all deps build run test test-sanitize fuzz bench bench-startup install package pictures clean
+.PHONY: screenshot all deps build run test test-clean-root test-sanitize fuzz bench bench-startup install package pictures clean
 
 all: build
 
@@ -22,6 +22,10 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitize
 	$(MAKE) fuzz
+
+# make test on a clean clone in a fresh Debian 12 root, as CI runs it (.ci/run); needs root.
+test-clean-root:
+	tools/clean-root-test.sh
 
 # The whole suite built with ASan and UBSan; any report fails its test. The memcheck
 # tests are left out: valgrind cannot run a sanitized program.
