@@ -56,6 +56,7 @@ tarball=$cache/kelmarus-bookworm-minbase-$key.tar.zst
 
 root=$(mktemp -d "$cache/kelmarus-root.XXXXXX")
 root=$(realpath "$root")
+chmod 755 "$root" # as a root directory is, so that apt and daemons' users can enter it
 mounted=()
 
 kill_inside() {
