@@ -16,13 +16,13 @@ took() { # start [end]
     printf '%d min %02d s' $((s / 60)) $((s % 60))
 }
 
-repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
-commit=$(git -C "$repo" rev-parse HEAD)
-cache=${KELMARUS_ROOT_CACHE:-/var/tmp}
-
 [ "$(id -u)" -eq 0 ] || fail "the clean root cannot be made: it needs root rights (sudo make test-clean-root)"
 command -v debootstrap >/dev/null || fail "the clean root cannot be made: debootstrap is not installed"
 command -v zstd >/dev/null || fail "the clean root cannot be made: zstd is not installed"
+
+repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
+commit=$(git -C "$repo" rev-parse HEAD)
+cache=${KELMARUS_ROOT_CACHE:-/var/tmp}
 
 # The suites a Debian 12 container has: the release, its updates and its security updates.
 sources='Types: deb
