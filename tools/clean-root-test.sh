@@ -92,7 +92,8 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-start=$(date +%s)
+begin=$(date +%s)
+start=$begin
 if [ -f "$tarball" ]; then
     how="reused from $tarball"
 else
@@ -115,7 +116,7 @@ cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 git clone --quiet --no-hardlinks "$repo" "$root/src/kelmarus"
 git -C "$root/src/kelmarus" checkout --quiet --detach "$commit"
 [ -z "$(git -C "$repo" status --porcelain)" ] || say "uncommitted changes in $repo are not tested"
-say "root $how; fresh copy with a clone of $commit in $(took "$start")"
+say "root: $how; fresh copy with a clone of $commit in $(took "$start")"
 
 mount_in() {
     mount "$@"
@@ -145,10 +146,10 @@ done_at=$(sed -n 's/^End-Date: //p' <<<"$new" | tail -n 1)
 if [ -n "$done_at" ]; then
     installed=$(grep '^Install: ' <<<"$new" | grep -o '[^ ,]*:[a-z0-9]* (' | wc -l || true)
     done_at=$(TZ=UTC date -d "$done_at" +%s)
-    say "packages installed by make test: $installed in $(took "$start" "$done_at")"
+    say "packages: $installed installed by make test in $(took "$start" "$done_at")"
     start=$done_at
 else
-    say "packages installed by make test: none"
+    say "packages: none installed by make test"
 fi
-say "suite: $(took "$start"), exit status $status"
+say "suite: $(took "$start"), exit status $status; all in $(took "$begin")"
 exit "$status"
