@@ -119,7 +119,7 @@ git -C "$root/src/kelmarus" checkout --quiet --detach "$commit"
 say "root: $how; fresh copy with a clone of $commit in $(took "$start")"
 
 mount_in() {
-    mount "$@"
+    mount "$@" || fail "the clean root cannot be made: ${*: -1} cannot be mounted"
     mounted+=("${*: -1}")
 }
 mount_in -t proc proc "$root/proc"
