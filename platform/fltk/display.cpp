@@ -4,10 +4,13 @@
 #include <FL/x.H>
 #include <X11/Xresource.h>
 
+#include "fltk/fltk_options.h"
+
 namespace fltk_backend {
 
 void OpenDisplay() {
     static const bool opened = [] {
+        SetFltkOptions();
         fl_open_display();
         // On an indexed display the X server's text compositing maps the blended pixels
         // through a colour table taken before the picture's palette was allocated, which
