@@ -10,6 +10,8 @@
 #include <string>
 #include <tuple>
 
+#include "fltk/static_palette.h"
+
 namespace fltk_backend {
 
 namespace {
@@ -75,10 +77,7 @@ NativeFont ToNative(const TFont& font) {
             static_cast<Fl_Fontsize>(font.Height < 0 ? -font.Height : font.Height)};
 }
 
-Fl_Color ToNative(TColor color) {
-    const auto rgb = ColorToRGB(color);
-    return fl_rgb_color(rgb.r, rgb.g, rgb.b);
-}
+Fl_Color ToNative(TColor color) { return DrawingColor(ColorToRGB(color)); }
 
 void SelectFont(const TFont& font) {
     const auto native = ToNative(font);
