@@ -77,7 +77,9 @@ NativeFont ToNative(const TFont& font) {
             static_cast<Fl_Fontsize>(font.Height < 0 ? -font.Height : font.Height)};
 }
 
-Fl_Color ToNative(TColor color) { return DrawingColor(ColorToRGB(color)); }
+Fl_Color ToNative(TColor color) {
+    return DrawingColor(ColorToRGB(color));
+}
 
 void SelectFont(const TFont& font) {
     const auto native = ToNative(font);

@@ -33,7 +33,8 @@ class ProgramInstance {
     }
     // The program started by a tool that runs it as its child (strace ... KELMARUS_EXE): its
     // window is the one with the program's caption, its process the one that window names.
-    ProgramInstance(const XServer& server, const std::vector<std::string>& argv, const LaunchOptions& launch)
+    ProgramInstance(const XServer& server, const std::vector<std::string>& argv,
+                    const LaunchOptions& launch)
         : display(server.display()), app(server.launch(argv, launch)) {
         const auto found = wait_for_window(display, kCaption, 30s);
         const auto owner = found ? cardinal_property(display, *found, "_NET_WM_PID") : std::nullopt;
