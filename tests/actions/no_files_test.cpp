@@ -2,9 +2,10 @@
 // writes no file outside /tmp, leaves the home folder empty and never touches FLTK's
 // preference files.
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <vector>
 
 #include "program_instance.h"
@@ -18,22 +19,39 @@ struct FileCall {
     std::string call, path, flags;
 };
 
+// "1234  openat(AT_FDCWD, "/path", O_WRONLY|O_CREAT, 0666) = 3", also when strace -f splits
+// the line ("<unfinished ...>"): the path is the first quoted argument.
+std::optional<FileCall> ParseFileCall(const std::string& line) {
+    const auto quote = line.find('"');
+    const auto endQuote = quote == std::string::npos ? quote : line.find('"', quote + 1);
+    const auto paren = quote == std::string::npos ? quote : line.rfind('(', quote);
+    if (endQuote == std::string::npos || paren == std::string::npos) return std::nullopt;
+    auto name = paren;
+    while (name > 0 &&
+           (std::isalnum(static_cast<unsigned char>(line[name - 1])) || line[name - 1] == '_'))
+        --name;
+    FileCall call{line.substr(name, paren - name), line.substr(quote + 1, endQuote - quote - 1),
+                  ""};
+    if (line.compare(endQuote + 1, 2, ", ") == 0) {
+        const auto flags = endQuote + 3;
+        call.flags = line.substr(flags, line.find_first_of(",)", flags) - flags);
+    }
+    return call;
+}
+
 std::vector<FileCall> FileCalls(const fs::path& trace) {
-    // "1234  openat(AT_FDCWD, "/path", O_WRONLY|O_CREAT, 0666) = 3", also when strace -f
-    // splits the line ("<unfinished ...>"); the path is the first quoted argument.
-    static const std::regex line(R"re(\b(\w+)\((?:AT_FDCWD, )?"([^"]*)"(?:, ([A-Z_|]+))?)re");
     std::vector<FileCall> calls;
     std::ifstream in(trace);
-    for (std::string text; std::getline(in, text);) {
-        std::smatch match;
-        if (std::regex_search(text, match, line)) calls.push_back({match[1], match[2], match[3]});
-    }
+    for (std::string line; std::getline(in, line);)
+        if (const auto call = ParseFileCall(line)) calls.push_back(*call);
     return calls;
 }
 
 bool Writes(const FileCall& call) {
     if (call.call != "open" && call.call != "openat") return true;  // creat, mkdir, rename, unlink
-    return std::regex_search(call.flags, std::regex("O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND"));
+    for (const char* flag : {"O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND"})
+        if (call.flags.find(flag) != std::string::npos) return true;
+    return false;
 }
 
 TEST(NoFiles, ASessionWritesNothingOutsideTmpAndLeavesTheHomeFolderEmpty) {
