@@ -30,14 +30,14 @@ void UseOwnColormap() {
     fl_colormap = XCreateColormap(fl_display, RootWindow(fl_display, fl_screen), fl_visual->visual,
                                   AllocNone);
     std::array<Fl_Color, kStaticColors.size()> indices{};
-    Fl_Color free = FL_FREE_COLOR;
+    Fl_Color nextFree = FL_FREE_COLOR;
     for (std::size_t i = 0; i < kStaticColors.size(); ++i) {
         const auto& c = kStaticColors[i];
         // The eight pure colours are the corners of FLTK's colour cube; the others take
         // the indices FLTK leaves free.
         indices[i] = Pure(c) ? fl_color_cube(c.r ? FL_NUM_RED - 1 : 0, c.g ? FL_NUM_GREEN - 1 : 0,
                                              c.b ? FL_NUM_BLUE - 1 : 0)
-                             : free++;
+                             : nextFree++;
         Fl::set_color(indices[i], c.r, c.g, c.b);
         fl_xpixel(indices[i]);  // allocated now, and FLTK keeps an allocated index's colour
     }

@@ -29,7 +29,7 @@ class ProgramInstance {
     explicit ProgramInstance(const XServer& server, const std::string& exe = KELMARUS_EXE,
                              const LaunchOptions& launch = {})
         : display(server.display()), app(server.launch({exe}, launch)), pid(app.pid()) {
-        Found(wait_for_window(display, pid));
+        TakeWindow(wait_for_window(display, pid));
     }
     // The program started by a tool that runs it as its child (strace ... KELMARUS_EXE): its
     // window is the one with the program's caption, its process the one that window names.
@@ -39,7 +39,7 @@ class ProgramInstance {
         const auto found = wait_for_window(display, kCaption, 30s);
         const auto owner = found ? cardinal_property(display, *found, "_NET_WM_PID") : std::nullopt;
         if (owner && owner->size() == 1) pid = static_cast<pid_t>(owner->front());
-        Found(found);
+        TakeWindow(found);
     }
 
     Image Client() const { return capture(display, client); }
@@ -76,7 +76,8 @@ class ProgramInstance {
     Rect client;
 
   private:
-    void Found(const std::optional<WindowId>& found) {
+    // Waits until the window found is painted and has the focus.
+    void TakeWindow(const std::optional<WindowId>& found) {
         if (!found || !wait_until_painted(display, *found) || !wait_for_focus(display, *found))
             throw std::runtime_error("the main window did not come up");
         window = *found;
