@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: screenshot all deps build run test test-sanitize fuzz bench bench-startup install package pictures clean \
+.PHONY: screenshot all deps build run test test-clean-root test-sanitize fuzz bench bench-startup install package pictures clean \
 	windows package-windows test-windows bench-windows
 
 all: build
@@ -47,6 +47,10 @@ test-windows: build windows
 	cmake -S . -B $(BUILD) -DKELMARUS_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target wine_window_tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L wine
+
+# make test on a clean clone in a fresh Debian 12 root, as CI runs it (.ci/run); needs root.
+test-clean-root:
+	tools/clean-root-test.sh
 
 # The whole suite built with ASan and UBSan; any report fails its test. The memcheck
 # tests are left out: valgrind cannot run a sanitized program.

@@ -107,6 +107,10 @@ bool TControl::ReadProperty(const LayoutProperty& property, const ResourceLookup
 }
 
 TWinControl::~TWinControl() {
+    // The form forgets a control that goes: a toolkit may report the focus moving on while
+    // its peer goes (FLTK gives it to the window), and the form would put it back here.
+    if (auto* form = ParentForm(); form && form->ActiveControl() == this)
+        form->ControlEntered(nullptr);
     for (auto* control : std::vector(controls_)) control->SetParent(nullptr);
 }
 

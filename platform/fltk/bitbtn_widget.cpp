@@ -4,6 +4,7 @@
 
 #include "fltk/fonts.h"
 #include "fltk/native_text.h"
+#include "fltk/static_palette.h"
 #include "glyph_layout.h"
 
 namespace fltk_backend {
@@ -16,8 +17,7 @@ void DrawGlyph(const TBitmap& glyph, int left, int top) {
     for (int y = 0; y < glyph.Height(); ++y)
         for (int x = 0; x < glyph.Width(); ++x) {
             if (!glyph.Opaque(x, y)) continue;
-            const auto pixel = glyph.Pixel(x, y);
-            fl_color(pixel.r, pixel.g, pixel.b);
+            fl_color(DrawingColor(glyph.Pixel(x, y)));
             fl_point(left + x, top + y);
         }
 }

@@ -4,18 +4,22 @@
 #include <FL/x.H>
 #include <X11/Xresource.h>
 
+#include "fltk/fltk_options.h"
+#include "fltk/static_palette.h"
+
 namespace fltk_backend {
 
 void OpenDisplay() {
     static const bool opened = [] {
+        SetFltkOptions();
         fl_open_display();
         // On an indexed display the X server's text compositing maps the blended pixels
         // through a colour table taken before the picture's palette was allocated, which
         // turns text into dark boxes; Xft's own drawing with plain pixels does not.
         if (fl_visual->depth <= 8) {
-            // The picture's palette needs most of the 256 cells; the shared colour map
-            // has too few left beside the window manager's.
-            Fl::own_colormap();
+            // The picture's palette needs 236 of the 256 cells beside the static colours;
+            // the shared colour map has too few left beside the window manager's.
+            UseOwnColormap();
             // Said as the X resource Xft.render, read when Xft first looks up its defaults.
             XGetDefault(fl_display, "Xft", "render");  // makes Xlib load the display's resources
             XrmDatabase resources = XrmGetDatabase(fl_display);

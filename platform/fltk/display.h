@@ -1,5 +1,6 @@
 #pragma once
-// The connection to the X server, opened once for every window and measurement.
+// The connection to the X server, opened once for every window and measurement, with
+// FLTK's options set first.
 
 namespace fltk_backend {
 

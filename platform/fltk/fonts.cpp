@@ -10,6 +10,8 @@
 #include <string>
 #include <tuple>
 
+#include "fltk/static_palette.h"
+
 namespace fltk_backend {
 
 namespace {
@@ -76,8 +78,7 @@ NativeFont ToNative(const TFont& font) {
 }
 
 Fl_Color ToNative(TColor color) {
-    const auto rgb = ColorToRGB(color);
-    return fl_rgb_color(rgb.r, rgb.g, rgb.b);
+    return DrawingColor(ColorToRGB(color));
 }
 
 void SelectFont(const TFont& font) {

@@ -9,6 +9,7 @@
 #include "fltk/guard.h"
 #include "fltk/key_map.h"
 #include "fltk/native_text.h"
+#include "fltk/unmanaged_focus.h"
 #include "fltk/window_hints.h"
 #include "form.h"
 
@@ -76,6 +77,7 @@ void FormWindow::Show(TWindowState state) {
     ApplyBorder();
     if (state == TWindowState::wsMinimized) iconize();
     else if (state == TWindowState::wsMaximized) Maximize(*this);
+    if (state != TWindowState::wsMinimized) TakeFocusWhenUnmanaged(*this);
 }
 
 void FormWindow::Hide() { hide(); }

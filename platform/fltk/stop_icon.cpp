@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "fltk/static_palette.h"
+
 namespace fltk_backend {
 
 namespace {
@@ -28,9 +30,9 @@ constexpr double kCrossArm = 6.5;        // from the centre to each end of a bar
 constexpr double kCrossHalfWidth = 2.0;  // bars 4 pixels wide
 constexpr int kSamplesPerAxis = 4;       // 16 samples per pixel for the smooth edges
 
+// Maroon, red and white: static colours, exact also on an indexed display.
 constexpr TColour kRim{128, 0, 0};
-constexpr TColour kRedLight{255, 48, 48};
-constexpr TColour kRedDark{200, 0, 0};
+constexpr TColour kRed{255, 0, 0};
 constexpr TColour kWhite{255, 255, 255};
 constexpr double kShadowDarkness = 0.45;
 
@@ -70,10 +72,7 @@ TColour ColourAt(TPoint p, TColour background) {
         return Distance(p, shadowCentre) <= kRadius ? Shadow(background) : background;
     }
     if (fromCentre > kRadius - kEdge) return kRim;
-    if (OnCross(p)) return kWhite;
-    // Lit from the top left, as the classic icons are.
-    const double shade = std::clamp((p.x + p.y) / (4 * kRadius), 0.0, 1.0);
-    return Mix(kRedLight, kRedDark, shade);
+    return OnCross(p) ? kWhite : kRed;
 }
 
 TColour ToColour(TRGB c) {
@@ -127,7 +126,14 @@ void TStopIcon::draw() {
         pixels_ = StopIconPixels(rgb);
         background_ = background;
     }
-    fl_draw_image(pixels_.data(), x(), y(), kStopIconSize, kStopIconSize, 3);
+    // Pixel by pixel in the colours the controls draw with: FLTK's image drawing would
+    // dither to its own colour cube on an indexed display.
+    for (int row = 0; row < kStopIconSize; ++row)
+        for (int column = 0; column < kStopIconSize; ++column) {
+            const auto* p = &pixels_[(static_cast<std::size_t>(row) * kStopIconSize + column) * 3];
+            fl_color(DrawingColor({p[0], p[1], p[2]}));
+            fl_point(x() + column, y() + row);
+        }
 }
 
 }  // namespace fltk_backend

@@ -159,4 +159,11 @@ TEST_F(Keyboard, AFieldSelectsItsTextWhenTheFocusArrivesOtherThanByAClick) {
     }
 }
 
+TEST_F(Keyboard, AControlThatGoesIsActiveNoLonger) {
+    delete &Focus("Edit3");
+    EXPECT_EQ(Active(), "none");
+    EXPECT_EQ(form.KeyDown(TKey::Tab, kNone), TKeyResponse::Used);
+    EXPECT_EQ(Active(), "Edit1");
+}
+
 }  // namespace

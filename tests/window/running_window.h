@@ -7,7 +7,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "embedded_resources.h"
 #include "graphics.h"
@@ -25,17 +24,30 @@ inline const std::map<std::string, Rect> controlRects = {
 // painted and focused.
 class ProgramInstance {
   public:
+    inline static const std::string kCaption = "КЕЛМАРУС";
+
     explicit ProgramInstance(const XServer& server, const std::string& exe = KELMARUS_EXE,
                              const LaunchOptions& launch = {})
-        : ProgramInstance(server, std::vector<std::string>{exe}, launch) {}
-    // The program started by a command of its own, e.g. {"wine", "kelmarus.exe"}.
-    ProgramInstance(const XServer& server, const std::vector<std::string>& command, const LaunchOptions& launch)
-        : display(server.display()), app(server.launch(command, launch)) {
-        const auto found = wait_for_window(display, app.pid());
-        if (!found || !wait_until_painted(display, *found) || !wait_for_focus(display, *found))
-            throw std::runtime_error("the main window did not come up");
-        window = *found;
-        client = *client_rect(display, window);
+        : display(server.display()), app(server.launch({exe}, launch)), pid(app.pid()) {
+        TakeWindow(wait_for_window(display, pid));
+    }
+    // The program started by a tool that runs it as its child (strace ... KELMARUS_EXE): its
+    // window is the one with the program's caption, its process the one that window names.
+    ProgramInstance(const XServer& server, const std::vector<std::string>& argv,
+                    const LaunchOptions& launch)
+        : display(server.display()), app(server.launch(argv, launch)) {
+        const auto found = wait_for_window(display, kCaption, 30s);
+        const auto owner = found ? cardinal_property(display, *found, "_NET_WM_PID") : std::nullopt;
+        if (owner && owner->size() == 1) pid = static_cast<pid_t>(owner->front());
+        TakeWindow(found);
+    }
+    // The program started by a command that becomes it ({"wine", "kelmarus.exe"}: Wine's
+    // loader runs the program in the process it was started as), found by that process.
+    struct SameProcess {};
+    ProgramInstance(const XServer& server, const std::vector<std::string>& command,
+                    const LaunchOptions& launch, SameProcess)
+        : display(server.display()), app(server.launch(command, launch)), pid(app.pid()) {
+        TakeWindow(wait_for_window(display, pid));
     }
 
     Image Client() const { return capture(display, client); }
@@ -56,19 +68,29 @@ class ProgramInstance {
         std::optional<WindowId> box;
         wait_until(
             [&] {
-                for (const auto w : windows_of(display, app.pid()))
+                for (const auto w : windows_of(display, pid))
                     if (w != window) box = w;
                 return box.has_value();
             },
             3s);
         return box;
     }
-    bool BoxOpen() const { return windows_of(display, app.pid()).size() > 1; }
+    bool BoxOpen() const { return windows_of(display, pid).size() > 1; }
 
     Display* display;
     Process app;
+    pid_t pid = 0;  // the program's own process
     WindowId window = 0;
     Rect client;
+
+  private:
+    // Waits until the window found is painted and has the focus.
+    void TakeWindow(const std::optional<WindowId>& found) {
+        if (!found || !wait_until_painted(display, *found) || !wait_for_focus(display, *found))
+            throw std::runtime_error("the main window did not come up");
+        window = *found;
+        client = *client_rect(display, window);
+    }
 };
 
 // An X server of the test's own, started before the program that runs on it.

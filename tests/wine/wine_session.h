@@ -90,7 +90,7 @@ class WineProgram : public ProgramInstance {
                 const std::string& exe = KELMARUS_EXE)
         : WineProgram(server, exe, prefix.Options()) {}
     WineProgram(const XServer& server, const std::string& exe, const LaunchOptions& options)
-        : ProgramInstance(server, WinePrefix::Command({exe}), options) {}
+        : ProgramInstance(server, WinePrefix::Command({exe}), options, SameProcess{}) {}
 };
 
 // kelmarus.exe alone on an X server and in a prefix of its own.
