@@ -113,9 +113,10 @@ TEST(WineWindow, GlyphsOnTheButtonFaceWithTheirBottomLeftColourTransparent) {
         // transparent.
         const auto face = button.pixel(3, r.height / 2);
         for (int y = 0; y < glyph.Height(); ++y)
-            for (int x = 0; x < glyph.Width(); ++x)
-                if (!glyph.Opaque(x, y))
-                    ASSERT_EQ(button.pixel(at->first + x, at->second + y), face) << name;
+            for (int x = 0; x < glyph.Width(); ++x) {
+                if (glyph.Opaque(x, y)) continue;
+                ASSERT_EQ(button.pixel(at->first + x, at->second + y), face) << name;
+            }
     }
 }
 
