@@ -3,7 +3,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: screenshot all deps build run test test-clean-root test-sanitize fuzz bench bench-startup install package pictures clean
+.PHONY: screenshot all deps build run test test-clean-root test-sanitize fuzz bench bench-startup install package \
+	pictures clean windows package-windows test-windows bench-windows
 
 all: build
 
@@ -17,11 +18,31 @@ build: deps
 run: build
 	./$(BUILD)/kelmarus
 
-# The normal suite, then the same suite under the sanitizers, then the bounded fuzz runs.
+# The normal suite, then the same suite under the sanitizers, the bounded fuzz runs and
+# the Windows build's suite under Wine.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitize
 	$(MAKE) fuzz
+	$(MAKE) test-windows
+
+# The 32-bit Windows executable $(WINDOWS_BUILD)/kelmarus.exe, cross-built with mingw-w64;
+# the first configuration fetches and builds libjpeg-turbo into $(WINDOWS_BUILD).
+WINDOWS_BUILD ?= build-windows
+windows: deps
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+		-DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# $(WINDOWS_BUILD)/kelmarus-<version>-win32.zip: kelmarus.exe and README.txt.
+package-windows: windows
+	cmake --build $(WINDOWS_BUILD) --target package_windows
+
+# The Windows build's tests under Wine, in a Wine prefix made afresh for the run inside
+# $(WINDOWS_BUILD) (never in the home folder).
+test-windows: windows
+	$(WINDOWS_BUILD)/wine-run --new-prefix
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # make test on a clean clone in a fresh Debian 12 root, as CI runs it (.ci/run); needs root.
 test-clean-root:
@@ -61,6 +82,11 @@ ANSWER_BYTES ?= 1048576
 bench-startup: build
 	./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS)
 	./$(BUILD)/bench/startup/answer_bench $(ANSWER_RUNS) $(ANSWER_BYTES)
+
+# Start-up of kelmarus.exe under Wine beside a minimal Win32 program (docs/PERFORMANCE.md).
+bench-windows: build windows
+	./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS) --wine $(WINDOWS_BUILD)/wine-run \
+		$(WINDOWS_BUILD)/kelmarus.exe $(WINDOWS_BUILD)/startup_floor_win32.exe
 
 # make install PREFIX=/opt/kelmarus; DESTDIR=... stages the tree for another packager.
 install: build

@@ -44,12 +44,13 @@ int main(int argc, char** argv) {
     }
     const int width = std::atoi(argv[3]), height = std::atoi(argv[4]);
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    HWND window = CreateFloorWindow(instance, std::atoi(argv[1]), std::atoi(argv[2]), width,
-                                    height);
-    CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP |
-                    ES_AUTOHSCROLL, 8, 8, width / 2, 21, window, nullptr, instance, nullptr);
-    CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                    8, height - 33, 75, 25, window, nullptr, instance, nullptr);
+    HWND window =
+        CreateFloorWindow(instance, std::atoi(argv[1]), std::atoi(argv[2]), width, height);
+    CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 8, 8, width / 2, 21,
+                    window, nullptr, instance, nullptr);
+    CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 8,
+                    height - 33, 75, 25, window, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
     MSG message;
