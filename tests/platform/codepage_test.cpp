@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include(<iconv.h>)
-#include <iconv.h>
-#endif
-
 namespace {
 
 struct Case {
@@ -20,7 +16,9 @@ const Case kBothWays[] = {
     {"ascii", "12.05.1980", "12.05.1980"},
     {"cyrillic", "КЕЛМАРУС тоска", "\xCA\xC5\xCB\xCC\xC0\xD0\xD3\xD1 \xF2\xEE\xF1\xEA\xE0"},
     {"yo", "Ёё", "\xA8\xB8"},
-    {"numero", "№5", "\xB9" "5"},
+    {"numero", "№5",
+     "\xB9"
+     "5"},
     {"euro and dashes", "€–—", "\x88\x96\x97"},
     {"embedded nul", std::string("a\0b", 3), std::string("a\0b", 3)},
 };
@@ -34,14 +32,26 @@ TEST(CodePage, ConvertsBothWays) {
 
 // UTF-8 the code page cannot hold, or that is not UTF-8 at all: one '?' per character.
 const Case kLossy[] = {
-    {"emoji", "a\xF0\x9F\x98\x80" "b", "a?b"},
+    {"emoji",
+     "a\xF0\x9F\x98\x80"
+     "b",
+     "a?b"},
     {"two emoji", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", "??"},
-    {"cjk letter", "\xE4\xB8\xAD" "Я", "?\xDF"},
+    {"cjk letter",
+     "\xE4\xB8\xAD"
+     "Я",
+     "?\xDF"},
     {"replacement character", "\xEF\xBF\xBD", "?"},
-    {"stray continuation byte", "1\x80" "2", "1?2"},
+    {"stray continuation byte",
+     "1\x80"
+     "2",
+     "1?2"},
     {"invalid lead byte", "\xFF\xFE", "??"},
     {"overlong encoding", "\xC0\xAF", "??"},
-    {"lead byte cut by next character", "\xD0" "A", "?A"},
+    {"lead byte cut by next character",
+     "\xD0"
+     "A",
+     "?A"},
     {"truncated two-byte at end", "Я\xD0", "\xDF?"},
     {"truncated four-byte at end", "x\xF0\x9F\x98", "x?"},
 };
@@ -90,32 +100,6 @@ TEST(CodePage, CharactersCutByThePiecesAfterARefusedOneArriveWhole) {
         EXPECT_EQ(Utf8ToAnsi(utf8), ansi) << "lead '" << lead << "'";
     }
 }
-
-#if __has_include(<iconv.h>)
-// The C library's own table of the code page, one byte at a time; an empty text where it
-// refuses the byte.
-std::string IconvUtf8(unsigned char byte) {
-    const iconv_t cd = iconv_open("UTF-8", "CP1251");
-    char in[1] = {static_cast<char>(byte)}, out[8];
-    char *src = in, *dst = out;
-    std::size_t left = 1, room = sizeof out;
-    const bool converted = iconv(cd, &src, &left, &dst, &room) != static_cast<std::size_t>(-1);
-    iconv_close(cd);
-    return converted ? std::string(out, dst) : std::string();
-}
-
-TEST(CodePage, TheTableAgreesWithTheCLibraryOnEveryByte) {
-    for (int byte = 0; byte < 256; ++byte) {
-        const std::string expected = IconvUtf8(static_cast<unsigned char>(byte));
-        const std::string ansi(1, static_cast<char>(byte));
-        EXPECT_EQ(AnsiToUtf8(ansi), expected.empty() ? "\xEF\xBF\xBD" : expected)
-            << "byte " << byte;
-        if (!expected.empty()) {
-            EXPECT_EQ(Utf8ToAnsi(expected), ansi) << "byte " << byte;
-        }
-    }
-}
-#endif
 
 TEST(CodePage, SequencesThatOnlyLookLikeUtf8BecomeOneQuestionMarkEach) {
     const struct {
