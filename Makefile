@@ -21,7 +21,7 @@ run: build
 # The normal suite, then the same suite under the sanitizers, the bounded fuzz runs and
 # the Windows build's suite under Wine.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE wine
 	$(MAKE) test-sanitize
 	$(MAKE) fuzz
 	$(MAKE) test-windows
@@ -39,10 +39,14 @@ package-windows: windows
 	cmake --build $(WINDOWS_BUILD) --target package_windows
 
 # The Windows build's tests under Wine, in a Wine prefix made afresh for the run inside
-# $(WINDOWS_BUILD) (never in the home folder).
-test-windows: windows
+# $(WINDOWS_BUILD) (never in the home folder); then kelmarus.exe driven on Xvfb by the
+# Linux build's window tests (label wine), each in a prefix linked from that one.
+test-windows: build windows
 	$(WINDOWS_BUILD)/wine-run --new-prefix
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(BUILD) -DKELMARUS_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD)
+	cmake --build $(BUILD) -j $(JOBS) --target wine_window_tests
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L wine
 
 # make test on a clean clone in a fresh Debian 12 root, as CI runs it (.ci/run); needs root.
 test-clean-root:

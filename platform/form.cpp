@@ -35,10 +35,10 @@ TIcon* TForm::Icon() const {
 }
 
 void TForm::ScaleBy(int measured, int designed) {
-    clientWidth_ = MulDiv(clientWidth_, measured, designed);
-    clientHeight_ = MulDiv(clientHeight_, measured, designed);
+    clientWidth_ = MulDivRounded(clientWidth_, measured, designed);
+    clientHeight_ = MulDivRounded(clientHeight_, measured, designed);
     auto font = Font();
-    font.Height = MulDiv(font.Height, measured, designed);
+    font.Height = MulDivRounded(font.Height, measured, designed);
     SetFont(font);  // and so every control that uses the window font
     for (int i = 0; i < ControlCount(); ++i) {
         auto* control = Controls(i);
@@ -46,7 +46,7 @@ void TForm::ScaleBy(int measured, int designed) {
         control->SetBounds(rect.left, rect.top, rect.width, rect.height);
         if (control->ParentFont()) continue;
         auto own = control->Font();
-        own.Height = MulDiv(own.Height, measured, designed);
+        own.Height = MulDivRounded(own.Height, measured, designed);
         control->SetFont(own);
     }
 }

@@ -25,7 +25,7 @@ int Saturate(std::int64_t value) {
 
 }  // namespace
 
-int MulDiv(int value, int numerator, int denominator) {
+int MulDivRounded(int value, int numerator, int denominator) {
     return Saturate(Scale(value, numerator, denominator));
 }
 

@@ -5,8 +5,9 @@
 
 #include "geometry.h"
 
-// value * numerator / denominator, rounded half away from zero.
-int MulDiv(int value, int numerator, int denominator);
+// value * numerator / denominator, rounded half away from zero (named apart from the
+// Win32 function MulDiv, which its backend sees beside this one).
+int MulDivRounded(int value, int numerator, int denominator);
 
 // A control's rectangle scaled by measured / designed: left and top scaled, width and
 // height from the scaled right and bottom edges.

@@ -34,7 +34,7 @@ TEST(TitleFromExePath, TakesTheFileNameUpToItsFirstFullStopInLowerCaseAfterTheFi
         {"/tmp/КЕЛМАРУС.bin", "Келмарус"},  // two-byte characters, lowered whole
         {"/tmp/кЕЛМАРУС", "келмарус"},
         {"ÄÖÜ", "Äöü"},
-        {"Σ\u0130Ω", "Σiω"},  // a lower case of another length in UTF-8
+        {"Σ\u023AΩ", "Σ\u2C65ω"},  // a lower case of another length in UTF-8
         {"ABC\xff\xfe"
          "DEF",
          "Abc\xff\xfe"

@@ -99,7 +99,7 @@ TEST_F(StoredForm, BuildsTheMainWindowAsStored) {
 
 TEST_F(StoredForm, ScalesByTheMeasuredTextHeightButNotThePicture) {
     // The window font measures 16 instead of 13.
-    backend->lineHeight = [](int h) { return MulDiv(-h, 16, 11); };
+    backend->lineHeight = [](int h) { return MulDivRounded(-h, 16, 11); };
     auto& form = Load();
     EXPECT_EQ(form.ClientWidth(), 783);   // 636 * 16 / 13 = 782.8
     EXPECT_EQ(form.ClientHeight(), 197);  // 196.9
@@ -107,14 +107,14 @@ TEST_F(StoredForm, ScalesByTheMeasuredTextHeightButNotThePicture) {
 
     auto& edit1 = Control<TEdit>(form, "Edit1");
     EXPECT_EQ(edit1.Font().Height, -14);  // its own font, scaled the same
-    EXPECT_EQ(edit1.BoundsRect(), (TRect{20, 69, 188, MulDiv(14, 16, 11) + 8}));
+    EXPECT_EQ(edit1.BoundsRect(), (TRect{20, 69, 188, MulDivRounded(14, 16, 11) + 8}));
     auto& button1 = Control<TButton>(form, "Button1");
     EXPECT_EQ(button1.BoundsRect(), (TRect{236, 138, 93, 31}));  // right 267 -> 329, bottom 137 -> 169
     auto& label5 = Control<TLabel>(form, "Label5");
     EXPECT_EQ(label5.Font().Height, -16);
     EXPECT_EQ(label5.Left(), 542);  // 541.5
     EXPECT_EQ(label5.Top(), 39);
-    EXPECT_EQ(label5.Height(), MulDiv(16, 16, 11));
+    EXPECT_EQ(label5.Height(), MulDivRounded(16, 16, 11));
 
     auto& image1 = Control<TImage>(form, "Image1");
     EXPECT_EQ(image1.BoundsRect(), (TRect{0, 0, 783, 197}));

@@ -17,7 +17,7 @@ TEST(MulDiv, RoundsHalfAwayFromZero) {
         {-2000000000, 16, 13, INT_MIN},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MulDiv(c.value, c.numerator, c.denominator), c.expected)
+        EXPECT_EQ(MulDivRounded(c.value, c.numerator, c.denominator), c.expected)
             << c.value << " * " << c.numerator << " / " << c.denominator;
     }
 }

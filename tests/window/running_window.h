@@ -41,6 +41,14 @@ class ProgramInstance {
         if (owner && owner->size() == 1) pid = static_cast<pid_t>(owner->front());
         TakeWindow(found);
     }
+    // The program started by a command that becomes it ({"wine", "kelmarus.exe"}: Wine's
+    // loader runs the program in the process it was started as), found by that process.
+    struct SameProcess {};
+    ProgramInstance(const XServer& server, const std::vector<std::string>& command,
+                    const LaunchOptions& launch, SameProcess)
+        : display(server.display()), app(server.launch(command, launch)), pid(app.pid()) {
+        TakeWindow(wait_for_window(display, pid));
+    }
 
     Image Client() const { return capture(display, client); }
     // Root coordinates of a point of the client area.

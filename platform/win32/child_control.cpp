@@ -1,0 +1,94 @@
+#include "win32/child_control.h"
+
+#include "exception_guard.h"
+#include "win32/form_window.h"
+#include "win32/gdi.h"
+#include "win32/key_map.h"
+
+namespace win32_backend {
+
+namespace {
+
+constexpr const wchar_t* kPeerProperty = L"KelmarusPeer";
+
+}  // namespace
+
+ChildControl::ChildControl(TWinControl& control, FormWindow& form, const wchar_t* className,
+                           DWORD style, DWORD extendedStyle)
+    : control_(control) {
+    const auto& r = control.BoundsRect();
+    window_ = CreateWindowExW(
+        extendedStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, r.left,
+        r.top, r.width, r.height, form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!window_) return;
+    SetPropW(window_, kPeerProperty, this);
+    systemProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ChildControl::Subclass)));
+    FollowFont();
+}
+
+ChildControl::~ChildControl() {
+    if (!window_) return;
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProcedure_));
+    RemovePropW(window_, kPeerProperty);
+    DestroyWindow(window_);
+}
+
+ChildControl* ChildControl::FromHandle(HWND window) {
+    return window ? static_cast<ChildControl*>(GetPropW(window, kPeerProperty)) : nullptr;
+}
+
+void ChildControl::FollowBounds() {
+    const auto& r = control_.BoundsRect();
+    SetWindowPos(window_, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ChildControl::FollowFont() {
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control_.Font())), TRUE);
+}
+
+void ChildControl::TakeFocus() {
+    ::SetFocus(window_);
+}
+
+bool ChildControl::HasFocus() const {
+    return window_ && GetFocus() == window_;
+}
+
+void ChildControl::FocusArrived() {
+    Guarded([&] { control_.DoEnter(CurrentFocusCause()); });
+}
+
+LRESULT CALLBACK ChildControl::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = FromHandle(window);
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    const auto system = [&] {
+        return CallWindowProcW(self->systemProcedure_, window, message, wParam, lParam);
+    };
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            // The control takes the focus inside its own handling of the press.
+            LRESULT result = 0;
+            WithFocusCause(TFocusCause::Click, [&] { result = system(); });
+            return result;
+        }
+        case WM_SETFOCUS: {
+            const auto result = system();
+            self->FocusArrived();
+            return result;
+        }
+        case WM_CHAR:
+            if (self->Character(static_cast<wchar_t>(wParam))) return 0;
+            return system();
+        case WM_KILLFOCUS: {
+            const auto result = system();
+            self->FocusLeft();
+            return result;
+        }
+        default:
+            return system();
+    }
+}
+
+}  // namespace win32_backend

@@ -1,0 +1,50 @@
+#pragma once
+// A windowed control as a system control (EDIT, BUTTON) on its form's window. It follows
+// its control's rectangle and font, reports the focus arriving and how it came, and takes
+// the notifications its form hands on.
+
+#include <windows.h>
+
+#include "control.h"
+
+namespace win32_backend {
+
+class FormWindow;
+
+class ChildControl {
+  public:
+    ChildControl(TWinControl& control, FormWindow& form, const wchar_t* className, DWORD style,
+                 DWORD extendedStyle);
+    virtual ~ChildControl();
+    ChildControl(const ChildControl&) = delete;
+    ChildControl& operator=(const ChildControl&) = delete;
+
+    HWND Handle() const { return window_; }
+    TWinControl& Control() const { return control_; }
+    static ChildControl* FromHandle(HWND window);
+
+    // WM_COMMAND notifications, WM_DRAWITEM and WM_CTLCOLOR* sent to the form for this control.
+    virtual void Command(WORD) {}
+    virtual bool DrawItem(const DRAWITEMSTRUCT&) { return false; }
+    virtual HBRUSH Colors(HDC) { return nullptr; }
+
+  protected:
+    void FollowBounds();
+    void FollowFont();
+    void TakeFocus();
+    bool HasFocus() const;
+    // The focus arrived, by a click, a key or the system (keyboard.h's CurrentFocusCause).
+    virtual void FocusArrived();
+    virtual void FocusLeft() {}
+    // A character the control receives; true when this took it.
+    virtual bool Character(wchar_t) { return false; }
+
+  private:
+    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    TWinControl& control_;
+    HWND window_ = nullptr;
+    WNDPROC systemProcedure_ = nullptr;
+};
+
+}  // namespace win32_backend

@@ -1,0 +1,274 @@
+#include "win32/form_window.h"
+
+#include <algorithm>
+
+#include "form.h"
+#include "win32/child_control.h"
+#include "win32/gdi.h"
+#include "win32/guard.h"
+#include "win32/icon_handle.h"
+#include "win32/wide_text.h"
+
+namespace win32_backend {
+
+namespace {
+
+constexpr const wchar_t* kClassName = L"KelmarusForm";
+
+struct WindowStyles {
+    DWORD style = 0, extended = 0;
+};
+
+WindowStyles StylesOf(const TForm& form) {
+    const auto border = form.BorderStyle();
+    const auto& icons = form.BorderIcons();
+    // A task bar button of its own although the application window owns it: window
+    // managers under Wine leave a window without one unfocused when it appears.
+    WindowStyles styles{WS_CLIPCHILDREN, WS_EX_APPWINDOW};
+    switch (border) {
+        case TFormBorderStyle::bsNone:
+            styles.style |= WS_POPUP;
+            return styles;
+        case TFormBorderStyle::bsSizeable:
+        case TFormBorderStyle::bsSizeToolWin:
+            styles.style |= WS_CAPTION | WS_THICKFRAME;
+            break;
+        case TFormBorderStyle::bsDialog:
+            styles.extended |= WS_EX_DLGMODALFRAME;
+            [[fallthrough]];
+        default:
+            styles.style |= WS_CAPTION;
+            break;
+    }
+    if (border == TFormBorderStyle::bsToolWindow || border == TFormBorderStyle::bsSizeToolWin)
+        styles.extended |= WS_EX_TOOLWINDOW;
+    if (icons.systemMenu) styles.style |= WS_SYSMENU;
+    if (border != TFormBorderStyle::bsDialog) {
+        if (icons.minimize) styles.style |= WS_MINIMIZEBOX;
+        if (icons.maximize) styles.style |= WS_MAXIMIZEBOX;
+    }
+    return styles;
+}
+
+bool RegisterFormClass(WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+RECT ToRect(const TRect& r) {
+    return {r.left, r.top, r.left + r.width, r.top + r.height};
+}
+
+}  // namespace
+
+FormWindow::FormWindow(TForm& form, HWND owner) : form_(form) {
+    static const bool registered = RegisterFormClass(&FormWindow::Procedure);
+    (void)registered;
+    const auto styles = StylesOf(form);
+    window_ = CreateWindowExW(styles.extended, kClassName, L"", styles.style, form.Left(),
+                              form.Top(), form.ClientWidth(), form.ClientHeight(), owner, nullptr,
+                              GetModuleHandleW(nullptr), this);
+    if (!window_) return;
+    if (const auto* icon = form.Icon()) {
+        icon_ = MakeIcon(icon->Image());
+        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+    }
+    BoundsChanged();
+    Invalidate();
+}
+
+FormWindow::~FormWindow() {
+    if (window_) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    if (icon_) DestroyIcon(icon_);
+}
+
+FormWindow* FormWindow::FromHandle(HWND window) {
+    if (!window) return nullptr;
+    wchar_t name[32];
+    if (!GetClassNameW(window, name, 32) || lstrcmpW(name, kClassName) != 0) return nullptr;
+    return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void FormWindow::RemoveGraphic(GraphicPeer& peer) {
+    std::erase(graphics_, &peer);
+}
+
+void FormWindow::InvalidateArea(const TRect& area) {
+    const RECT r = ToRect(area);
+    InvalidateRect(window_, &r, FALSE);
+}
+
+void FormWindow::SetPalette(HPALETTE palette) {
+    palette_ = palette;
+    RealizePalette(true);
+}
+
+void FormWindow::BoundsChanged() {
+    // The stored position is the outer corner; the stored size the client area's.
+    const auto styles = StylesOf(form_);
+    RECT outer{0, 0, form_.ClientWidth(), form_.ClientHeight()};
+    AdjustWindowRectEx(&outer, styles.style, FALSE, styles.extended);
+    SetWindowPos(window_, nullptr, form_.Left(), form_.Top(), outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::Invalidate() {
+    SetWindowTextW(window_, ToWide(form_.Caption()).c_str());
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void FormWindow::SetFocus() {
+    ::SetFocus(window_);
+}
+
+bool FormWindow::Focused() const {
+    return GetFocus() == window_;
+}
+
+void FormWindow::Show(TWindowState state) {
+    switch (state) {
+        case TWindowState::wsMinimized:
+            ShowWindow(window_, SW_SHOWMINNOACTIVE);
+            break;
+        // Also without a maximize box, as the start-up show command asks.
+        case TWindowState::wsMaximized:
+            ShowWindow(window_, SW_SHOWMAXIMIZED);
+            break;
+        default:
+            ShowWindow(window_, SW_SHOWNORMAL);
+            break;
+    }
+    UpdateWindow(window_);
+}
+
+void FormWindow::Hide() {
+    ShowWindow(window_, SW_HIDE);
+}
+
+bool FormWindow::RealizePalette(bool force) {
+    if (!palette_) return false;
+    const HDC dc = GetDC(window_);
+    const auto old = SelectPalette(dc, palette_, FALSE);
+    const bool changed = ::RealizePalette(dc) > 0;
+    SelectPalette(dc, old, FALSE);
+    ReleaseDC(window_, dc);
+    if (changed || force) InvalidateRect(window_, nullptr, FALSE);
+    return changed;
+}
+
+void FormWindow::Paint() {
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window_, &paint);
+    RECT client;
+    GetClientRect(window_, &client);
+    // Painted off screen first, so labels never flicker over the picture.
+    const HDC buffer = CreateCompatibleDC(dc);
+    const HBITMAP pixels = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    const auto oldBitmap = SelectObject(buffer, pixels);
+    HPALETTE oldPalette = nullptr, oldBufferPalette = nullptr;
+    if (palette_) {
+        oldPalette = SelectPalette(dc, palette_, FALSE);
+        ::RealizePalette(dc);
+        oldBufferPalette = SelectPalette(buffer, palette_, FALSE);
+        ::RealizePalette(buffer);
+    }
+    FillRect(buffer, &client, BrushFor(form_.Color()));
+    for (auto* graphic : graphics_) {
+        const int saved = SaveDC(buffer);
+        graphic->Paint(buffer);
+        RestoreDC(buffer, saved);
+    }
+    BitBlt(dc, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
+           paint.rcPaint.bottom - paint.rcPaint.top, buffer, paint.rcPaint.left, paint.rcPaint.top,
+           SRCCOPY);
+    if (palette_) {
+        SelectPalette(buffer, oldBufferPalette, FALSE);
+        SelectPalette(dc, oldPalette, FALSE);
+    }
+    SelectObject(buffer, oldBitmap);
+    DeleteObject(pixels);
+    DeleteDC(buffer);
+    EndPaint(window_, &paint);
+}
+
+LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* created =
+            static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    try {
+        return self->Handle(message, wParam, lParam);
+    } catch (...) {
+        // Handlers of the model are guarded; this is the system's own failure.
+        return 0;
+    }
+}
+
+LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // painted whole in WM_PAINT
+        case WM_COMMAND:
+            if (auto* child = ChildControl::FromHandle(reinterpret_cast<HWND>(lParam))) {
+                child->Command(HIWORD(wParam));
+                return 0;
+            }
+            break;
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (auto* child = ChildControl::FromHandle(item.hwndItem);
+                child && child->DrawItem(item))
+                return TRUE;
+            break;
+        }
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+            if (auto* child = ChildControl::FromHandle(reinterpret_cast<HWND>(lParam)))
+                if (const HBRUSH brush = child->Colors(reinterpret_cast<HDC>(wParam)))
+                    return reinterpret_cast<LRESULT>(brush);
+            break;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) {
+                Guarded([&] { form_.Activated(); });
+                return 0;
+            }
+            break;
+        case WM_SETFOCUS:
+            // Back from the minimized state: the focus goes on to the active control.
+            if (!IsIconic(window_)) Guarded([&] { form_.Activated(); });
+            return 0;
+        case WM_CLOSE:
+            Guarded([&] { form_.Close(); });
+            return 0;
+        case WM_QUERYNEWPALETTE:
+            return RealizePalette(false) ? TRUE : FALSE;
+        case WM_PALETTECHANGED:
+            if (reinterpret_cast<HWND>(wParam) != window_) RealizePalette(false);
+            return 0;
+        case kReportMessage:
+            ReportDeferred();
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+}  // namespace win32_backend

@@ -1,0 +1,31 @@
+#include "win32/guard.h"
+
+#include <deque>
+#include <exception>
+
+namespace win32_backend {
+
+namespace {
+
+std::deque<std::exception_ptr> deferred;
+
+}  // namespace
+
+bool GuardedPaint(HWND window, const std::function<void()>& step) {
+    auto error = CatchEscaped(step);
+    if (!error) return true;
+    // A box opened inside WM_PAINT would paint over a half-painted window.
+    deferred.push_back(std::move(error));
+    PostMessageW(window, kReportMessage, 0, 0);
+    return false;
+}
+
+void ReportDeferred() {
+    while (!deferred.empty()) {
+        const auto error = deferred.front();
+        deferred.pop_front();
+        ReportEscaped(error);
+    }
+}
+
+}  // namespace win32_backend

@@ -1,0 +1,131 @@
+// The backend on the Win32 user interface: system EDIT and BUTTON controls on a window of
+// our own class, GDI for painting and measuring, the system's message box.
+
+#include <windows.h>
+
+#include <vector>
+
+#include "backend.h"
+#include "win32/application_window.h"
+#include "win32/button_control.h"
+#include "win32/edit_control.h"
+#include "win32/form_window.h"
+#include "win32/gdi.h"
+#include "win32/image_peer.h"
+#include "win32/key_map.h"
+#include "win32/label_peer.h"
+#include "win32/wide_text.h"
+
+namespace win32_backend {
+
+namespace {
+
+FormWindow& WindowOf(FormPeer& parent) {
+    return static_cast<FormWindow&>(parent);
+}
+
+// A device context on the screen for as long as the object lives.
+class ScreenDC {
+  public:
+    ScreenDC() : dc_(GetDC(nullptr)) {}
+    ~ScreenDC() { ReleaseDC(nullptr, dc_); }
+    ScreenDC(const ScreenDC&) = delete;
+    ScreenDC& operator=(const ScreenDC&) = delete;
+    HDC Get() const { return dc_; }
+
+  private:
+    HDC dc_;
+};
+
+BOOL CALLBACK CollectEnabled(HWND window, LPARAM list) {
+    if (IsWindowVisible(window) && IsWindowEnabled(window))
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+// The enabled top-level windows of this thread, disabled while a modal box is open.
+std::vector<HWND> DisableThreadWindows(HWND except) {
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&windows));
+    std::erase(windows, except);
+    for (const HWND window : windows) EnableWindow(window, FALSE);
+    return windows;
+}
+
+class Win32Backend : public Backend {
+  public:
+    std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override {
+        return std::make_unique<FormWindow>(form, ApplicationWindow());
+    }
+    std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, FormPeer& parent) override {
+        return std::make_unique<LabelPeer>(label, WindowOf(parent));
+    }
+    std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, FormPeer& parent) override {
+        return std::make_unique<EditControl>(edit, WindowOf(parent));
+    }
+    std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, FormPeer& parent) override {
+        return std::make_unique<ButtonControl>(button, WindowOf(parent));
+    }
+    std::unique_ptr<ControlPeer> CreateBitBtnPeer(TBitBtn& button, FormPeer& parent) override {
+        return std::make_unique<BitBtnControl>(button, WindowOf(parent));
+    }
+    std::unique_ptr<ControlPeer> CreateImagePeer(TImage& image, FormPeer& parent) override {
+        return std::make_unique<ImagePeer>(image, WindowOf(parent), DisplayBitsPerPixel());
+    }
+
+    TSize TextExtent(const TFont& font, std::string_view text) override {
+        const ScreenDC screen;
+        auto size = MeasureText(screen.Get(), font, text);
+        if (text.empty()) size.height = MeasureText(screen.Get(), font, " ").height;
+        return size;
+    }
+    int DisplayBitsPerPixel() override {
+        const ScreenDC screen;
+        return GetDeviceCaps(screen.Get(), BITSPIXEL) * GetDeviceCaps(screen.Get(), PLANES);
+    }
+    std::string ExecutablePath() override {
+        std::wstring path(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD length =
+                GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            if (length < path.size()) {
+                path.resize(length);
+                return Utf8FromWide(path);
+            }
+            path.resize(path.size() * 2);
+        }
+    }
+    std::optional<int> StartupShowCommand() override {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        GetStartupInfoW(&startup);
+        if (!(startup.dwFlags & STARTF_USESHOWWINDOW)) return std::nullopt;
+        return startup.wShowWindow;
+    }
+    void ShowError(std::string_view caption, std::string_view text) override {
+        const HWND active = GetActiveWindow();
+        const HWND focus = GetFocus();
+        const HWND owner = ApplicationWindow();
+        const auto disabled = DisableThreadWindows(owner);
+        MessageBoxW(owner, ToWide(text).c_str(), ToWide(caption).c_str(), MB_OK | MB_ICONSTOP);
+        for (const HWND window : disabled) EnableWindow(window, TRUE);
+        if (active && IsWindow(active)) SetActiveWindow(active);
+        if (focus && IsWindow(focus)) SetFocus(focus);
+    }
+    void Run(const std::function<bool()>& terminated) override {
+        MSG message;
+        while (!terminated() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (HandleFormKey(message)) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+};
+
+}  // namespace
+
+}  // namespace win32_backend
+
+std::unique_ptr<Backend> CreateNativeBackend() {
+    return std::make_unique<win32_backend::Win32Backend>();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// kelmarus.exe under Wine on a test's own X server. Each test gets a Wine prefix of its
+// own, linked from the one the Windows build makes once a run, so that its wineserver,
+// desktop and clipboard manager live on this test's X server and nothing is shared with
+// tests running beside it.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "program_instance.h"
+
+// Where Wine puts the client area of a window whose outer corner is at the stored
+// (289, 308): inside the fixed frame (3 pixels) and the title bar (18 and the line below)
+// of Wine's metrics; the window manager's frame goes around that.
+inline const Rect kStoredClient{289 + 3, 308 + 3 + 19, 636, 160};
+
+// The base prefix, made by the Windows build's wine-run once, and its folder.
+inline std::filesystem::path BasePrefix() {
+    static const std::filesystem::path base = [] {
+        std::unique_ptr<FILE, decltype(&pclose)> out(popen(KELMARUS_WINE_RUN " --prefix", "r"),
+                                                     pclose);
+        if (!out) throw std::runtime_error("cannot run wine-run");
+        std::string path;
+        char buffer[4096];
+        while (fgets(buffer, sizeof buffer, out.get())) path += buffer;
+        while (!path.empty() && path.back() == '\n') path.pop_back();
+        if (path.empty() || !std::filesystem::exists(std::filesystem::path(path) / ".made"))
+            throw std::runtime_error("wine-run made no prefix");
+        return std::filesystem::path(path);
+    }();
+    return base;
+}
+
+class WinePrefix {
+  public:
+    WinePrefix() {
+        static std::atomic<int> count{0};
+        path_ = std::filesystem::path(testing::TempDir()) /
+                ("wine-" + std::to_string(getpid()) + "-" + std::to_string(count++));
+        std::filesystem::remove_all(path_);
+        // Hard links: the libraries and fonts are only read. The registry is written, so
+        // each prefix gets copies of its own.
+        const auto base = BasePrefix();
+        if (std::system(("cp -al '" + base.string() + "' '" + path_.string() + "'").c_str()) != 0)
+            throw std::runtime_error("cannot link the Wine prefix");
+        for (const char* hive : {"system.reg", "user.reg", "userdef.reg"}) {
+            std::filesystem::remove(path_ / hive);
+            std::filesystem::copy_file(base / hive, path_ / hive);
+        }
+    }
+    ~WinePrefix() {
+        std::system(("WINEPREFIX='" + path_.string() + "' wineserver -k 2>/dev/null").c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    WinePrefix(const WinePrefix&) = delete;
+    WinePrefix& operator=(const WinePrefix&) = delete;
+
+    // The environment a Windows program of this prefix runs with; `debug` chooses Wine's
+    // trace channels (WINEDEBUG).
+    LaunchOptions Options(const std::string& debug = "-all") const {
+        return LaunchOptions()
+            .with_env("WINEPREFIX=" + path_.string())
+            .with_env("WINEARCH=win32")
+            .with_env("WINEDEBUG=" + debug)
+            .with_env("WINEDLLOVERRIDES=mscoree,mshtml=");
+    }
+    // The command that runs a Windows program (a Unix path) with its arguments.
+    static std::vector<std::string> Command(std::vector<std::string> program) {
+        program.insert(program.begin(), "wine");
+        return program;
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// One instance of kelmarus.exe in a prefix, its main window found, painted and focused.
+class WineProgram : public ProgramInstance {
+  public:
+    WineProgram(const XServer& server, const WinePrefix& prefix,
+                const std::string& exe = KELMARUS_EXE)
+        : WineProgram(server, exe, prefix.Options()) {}
+    WineProgram(const XServer& server, const std::string& exe, const LaunchOptions& options)
+        : ProgramInstance(server, WinePrefix::Command({exe}), options, SameProcess{}) {}
+};
+
+// kelmarus.exe alone on an X server and in a prefix of its own.
+struct WineWindow {
+    XServer server;
+    WinePrefix prefix;
+    WineProgram w{server, prefix};
+};
