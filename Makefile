@@ -3,8 +3,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: screenshot all deps build run test test-clean-root test-sanitize fuzz bench bench-startup install package pictures clean \
-	windows package-windows test-windows bench-windows
+.PHONY: screenshot all deps build run test test-clean-root test-sanitize fuzz bench bench-startup install package \
+	pictures clean windows package-windows test-windows bench-windows
 
 all: build
 
