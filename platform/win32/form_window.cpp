@@ -80,6 +80,11 @@ FormWindow::FormWindow(TForm& form, HWND owner) : form_(form) {
         SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
         SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
     }
+    // The system menu offers only what the frame does.
+    const HMENU menu = GetSystemMenu(window_, FALSE);
+    if (!(styles.style & WS_MAXIMIZEBOX))
+        EnableMenuItem(menu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
+    if (!(styles.style & WS_THICKFRAME)) EnableMenuItem(menu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
     BoundsChanged();
     Invalidate();
 }
