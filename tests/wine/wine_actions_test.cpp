@@ -36,8 +36,7 @@ TEST(WineActions, EnterClicksTheFocusedButtonAndNothingInAField) {
                 type_text(w.display, kDate));
     ASSERT_TRUE(key(w.display, "Return") && key(w.display, "Escape"));
     EXPECT_EQ(FieldText(w, "Edit3"), "") << "Enter in a field clicks nothing";
-    ASSERT_EQ(windows_of(w.display, w.pid).size(), 1u)
-        << "Escape opened nothing, closed nothing";
+    ASSERT_EQ(windows_of(w.display, w.pid).size(), 1u) << "Escape opened nothing, closed nothing";
     // Shift+Tab from Edit3 goes back to Button1, whose Enter asks.
     ASSERT_TRUE(key(w.display, "shift+Tab") && key(w.display, "Return"));
     EXPECT_EQ(FieldText(w, "Edit3"), kLine);
