@@ -107,7 +107,7 @@ TEST(WineActions, ClearEmptiesTheFieldsAndPutsTheCursorInEdit1) {
     EXPECT_EQ(FieldText(w, "Edit3"), "");
 }
 
-TEST(WineActions, CloseTheTitleBarAndAltF4EndTheProgramWithStatusZero) {
+TEST(WineActions, CloseTheTitleBarAltF4AndTheSystemMenuEndTheProgramWithStatusZero) {
     const std::vector<std::pair<std::string, std::function<void(const ProgramInstance&)>>> ways = {
         {"Close", [](const ProgramInstance& w) { w.ClickControl("BitBtn2"); }},
         {"Alt+F4", [](const ProgramInstance& w) { key(w.display, "alt+F4"); }},
@@ -115,6 +115,12 @@ TEST(WineActions, CloseTheTitleBarAndAltF4EndTheProgramWithStatusZero) {
          [](const ProgramInstance& w) {
              const auto button = close_button(w.display, w.window);
              if (button) click(w.display, button->first, button->second);
+         }},
+        {"system menu",
+         [](const ProgramInstance& w) {
+             key(w.display, "alt+space");  // the window menu, then its Close by its letter
+             std::this_thread::sleep_for(300ms);
+             key(w.display, "c");
          }},
         {"space on Close",
          [](const ProgramInstance& w) {
