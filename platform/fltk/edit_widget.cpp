@@ -3,14 +3,19 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "fltk/bevel.h"
 #include "fltk/control_widget.h"
+#include "fltk/edit_context_menu.h"
 #include "fltk/fonts.h"
 #include "fltk/guard.h"
 #include "fltk/key_map.h"
 #include "fltk/native_text.h"
+#include "fltk/x11_shortcut_key.h"
+#include "pasted_line.h"
 
 namespace fltk_backend {
 
@@ -41,6 +46,13 @@ bool IsPasteKey() {
            (Fl::event_key() == FL_Insert && modifiers == 0 && shift);
 }
 
+// The keys that open the context menu: the Menu key and Shift+F10.
+bool IsMenuKey() {
+    const int modifiers = Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
+    return (Fl::event_key() == FL_Menu && modifiers == 0) ||
+           (Fl::event_key() == FL_F + 10 && modifiers == FL_SHIFT);
+}
+
 // Hands FLTK another event text for the length of one handling, and the old one back
 // afterwards, also when the handling throws.
 class EventTextSwap {
@@ -64,6 +76,21 @@ class EventTextSwap {
     const char* type_ = Fl::e_clipboard_type;
 };
 
+// Hands FLTK the Latin key of a Ctrl shortcut for the length of one handling, with no text:
+// FLTK takes a Ctrl key with a non-ASCII text for a character to type.
+class LatinKeySwap {
+  public:
+    explicit LatinKeySwap(int key) { Fl::e_keysym = key; }
+    ~LatinKeySwap() { Fl::e_keysym = key_; }
+    LatinKeySwap(const LatinKeySwap&) = delete;
+    LatinKeySwap& operator=(const LatinKeySwap&) = delete;
+
+  private:
+    static inline const std::string noText;
+    int key_ = Fl::e_keysym;
+    EventTextSwap text_{noText};
+};
+
 }  // namespace
 
 EditWidget::EditWidget(TEdit& edit, FormPeer& parent) : Fl_Input(0, 0, 0, 0), edit_(edit) {
@@ -79,13 +106,19 @@ std::string EditWidget::Text() const {
     return FromNative(value());
 }
 
+EditWidget::~EditWidget() {
+    if (undoable_ == this) undoable_ = nullptr;
+}
+
 void EditWidget::SetText(std::string_view text) {
+    if (undoable_ == this) undoable_ = nullptr;
     value(ToNative(text).c_str());
     position(0);
 }
 
 void EditWidget::SelectAll() {
     position(size(), 0);
+    if (size() > 0) copy(0);  // the PRIMARY selection
 }
 
 void EditWidget::BoundsChanged() {
@@ -113,8 +146,9 @@ bool EditWidget::Focused() const {
 int EditWidget::InsertFitted(int event) {
     // Only what the key or the paste brings is fitted, never the whole field: a field may
     // hold a megabyte, and a key press must not cost a conversion of all of it.
-    const std::string fitted =
-        ToNative(FromNative(std::string_view(Fl::event_text(), Fl::event_length())));
+    std::string_view text(Fl::event_text(), Fl::event_length());
+    if (event == FL_PASTE) text = PastedLine(text);
+    const std::string fitted = ToNative(FromNative(text));
     const EventTextSwap swap(fitted);
     return Fl_Input::handle(event);
 }
@@ -124,20 +158,60 @@ void EditWidget::Paste(Selection selection) {
         Fl::paste(*this, selection == Selection::Clipboard);  // from our own memory
         return;
     }
-    auto text = ReadSelection(selection);
-    if (!text) return;
-    // The field's text ends at a NUL, so the pasted text does too.
-    if (const auto nul = text->find('\0'); nul != std::string::npos) text->resize(nul);
-    if (text->size() > INT_MAX) return;
+    const auto text = ReadSelection(selection);
+    if (!text || text->size() > INT_MAX) return;
     // Handed in as FLTK hands in a paste, through the field's own FL_PASTE.
     const EventTextSwap swap(*text);
     handle(FL_PASTE);
+}
+
+EditMenuState EditWidget::MenuState() const {
+    return {undoable_ == this,
+            readonly() != 0,
+            std::min(position(), mark()),
+            std::max(position(), mark()),
+            size(),
+            SelectionOwned(Selection::Clipboard)};
+}
+
+void EditWidget::OpenMenu(int x, int y) {
+    Guarded([&] {
+        if (const auto command = PopUpEditMenu(*this, x, y, MenuState())) Run(*command);
+    });
+}
+
+void EditWidget::Run(EditCommand command) {
+    switch (command) {
+        case EditCommand::Undo:
+            undo();
+            break;
+        case EditCommand::Cut:
+            copy(1);
+            cut();
+            break;
+        case EditCommand::Copy:
+            copy(1);
+            break;
+        case EditCommand::Paste:
+            Paste(Selection::Clipboard);
+            break;
+        case EditCommand::Delete:
+            cut();
+            break;
+        case EditCommand::SelectAll:
+            SelectAll();
+            break;
+    }
 }
 
 int EditWidget::HandleKey() {
     auto response = TKeyResponse::Used;
     Guarded([&] { response = edit_.KeyDown(EventKey(), EventShift()); });
     if (response != TKeyResponse::Native) return 1;
+    if (IsMenuKey()) {
+        OpenMenu(x() + w() / 2, y() + h() / 2);
+        return 1;
+    }
     if (IsPasteKey() && !readonly()) {
         Guarded([&] { Paste(Selection::Clipboard); });
         return 1;
@@ -162,12 +236,32 @@ int EditWidget::HandleKey() {
 }
 
 int EditWidget::handle(int event) {
+    // Whether this event edits the text, for Undo, without losing FLTK's own flag.
+    const bool changedBefore = changed();
+    clear_changed();
+    const int used = HandleEvent(event);
+    if (changed()) undoable_ = this;
+    if (changedBefore) set_changed();
+    return used;
+}
+
+int EditWidget::HandleEvent(int event) {
     switch (event) {
+        case FL_PUSH:
+            if (Fl::event_button() != FL_RIGHT_MOUSE) return Fl_Input::handle(event);
+            // The focus comes (as by a click), the selection stays for the menu that opens
+            // on release.
+            take_focus();
+            return 1;
         case FL_FOCUS:
             Fl_Input::handle(event);
             Guarded([&] { edit_.DoEnter(EventFocusCause()); });
             return 1;
         case FL_RELEASE:
+            if (Fl::event_button() == FL_RIGHT_MOUSE) {
+                OpenMenu(Fl::event_x(), Fl::event_y());
+                return 1;
+            }
             if (Fl::event_button() != FL_MIDDLE_MOUSE) return Fl_Input::handle(event);
             Fl::event_is_click(0);  // no double click after a middle click
             if (!readonly()) Guarded([&] { Paste(Selection::Primary); });
@@ -179,8 +273,15 @@ int EditWidget::handle(int event) {
             // Dropped text would reach FLTK's own transfer, which crashes on large texts; an
             // edit control takes no drops anyway.
             return 0;
-        case FL_KEYBOARD:
-            return HandleKey();
+        case FL_KEYBOARD: {
+            const int start = position(), end = mark();
+            std::optional<LatinKeySwap> latin;
+            if (const auto key = LatinShortcutKey()) latin.emplace(*key);
+            const int used = HandleKey();
+            // A selection made by the keyboard is the PRIMARY selection, as one by the mouse.
+            if ((position() != start || mark() != end) && position() != mark()) copy(0);
+            return used;
+        }
         case FL_PASTE:
             return InsertFitted(event);
         default:

@@ -2,11 +2,15 @@
 // An edit field on FLTK's single-line input: sunken edge, no length limit, keys and the
 // focus's arrival reported to the model first (TEdit), and the Windows-1251 repertoire:
 // a character the code page lacks turns into '?' as it is typed or pasted. Pastes from other
-// programs are read by our own requestor (x11_selection.h), never by FLTK's.
+// programs are read by our own requestor (x11_selection.h), never by FLTK's; a paste keeps
+// its first line. Ctrl shortcuts go by the physical key (x11_shortcut_key.h), a selection
+// made by the keyboard becomes the PRIMARY selection as one made by the mouse, and the
+// right button, the Menu key and Shift+F10 open the context menu (edit_context_menu.h).
 
 #include <FL/Fl_Input.H>
 
 #include "edit.h"
+#include "edit_menu.h"
 #include "fltk/x11_selection.h"
 
 namespace fltk_backend {
@@ -24,13 +28,21 @@ class EditWidget : public Fl_Input, public EditPeer {
     bool Focused() const override;
 
     int handle(int event) override;
+    ~EditWidget() override;
 
   private:
+    int HandleEvent(int event);
     int HandleKey();
     void Paste(Selection selection);
     int InsertFitted(int event);  // the event's text as the code page holds it
+    void OpenMenu(int x, int y);  // in the window's coordinates
+    EditMenuState MenuState() const;
+    void Run(EditCommand command);
 
     TEdit& edit_;
+    // The field whose last edit Undo takes back: FLTK keeps one for all its inputs and
+    // forgets it when a field's text is set.
+    static inline const EditWidget* undoable_ = nullptr;
 };
 
 }  // namespace fltk_backend

@@ -8,11 +8,13 @@
 
 #include "backend.h"
 #include "fltk/bitbtn_widget.h"
+#include "fltk/clipboard_manager.h"
 #include "fltk/display.h"
 #include "fltk/edit_widget.h"
 #include "fltk/error_box.h"
 #include "fltk/fonts.h"
 #include "fltk/form_window.h"
+#include "fltk/grab_focus.h"
 #include "fltk/image_widget.h"
 #include "fltk/label_widget.h"
 #include "fltk/native_text.h"
@@ -26,6 +28,7 @@ class FltkBackend : public Backend {
 public:
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override {
         OpenDisplay();
+        IgnoreGrabFocusEvents();
         return std::make_unique<FormWindow>(form);
     }
     std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, FormPeer& parent) override {
@@ -64,6 +67,7 @@ public:
     void Run(const std::function<bool()>& terminated) override {
         while (!terminated())
             if (Fl::wait() < 0) break;
+        HandClipboardToManager();
     }
 };
 

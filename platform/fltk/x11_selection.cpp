@@ -153,6 +153,10 @@ bool SelectionIsOurs(Selection selection) {
     return XGetSelectionOwner(fl_display, AtomOf(selection)) == fl_message_window;
 }
 
+bool SelectionOwned(Selection selection) {
+    return XGetSelectionOwner(fl_display, AtomOf(selection)) != None;
+}
+
 std::optional<std::string> ReadSelection(Selection selection) {
     const Atom atom = AtomOf(selection);
     if (XGetSelectionOwner(fl_display, atom) == None) return std::nullopt;

@@ -13,6 +13,8 @@ enum class Selection { Primary, Clipboard };
 // True when one of this program's own windows holds the selection: FLTK then pastes it
 // straight from memory, and asking the server would wait for our own answer.
 bool SelectionIsOurs(Selection selection);
+// True when some client, this one included, holds the selection.
+bool SelectionOwned(Selection selection);
 
 // The selection's text in UTF-8, asked for as UTF8_STRING and else as STRING. Nothing when
 // no one owns it, the owner has no text, or it stops answering for a few seconds. Events

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,19 +24,20 @@ inline const std::string kBirth = "12.05.1980";
 inline const std::string kDate = "01.06.2006";
 inline const std::string kLine = "01.06.2006 вас ожидает тоска (melancholy)";
 
-// Copies the selection of the focused window (Ctrl+C) and reads the clipboard back; empty
-// when nothing was copied, as for an empty field.
-inline std::string CopySelection(Display* display) {
+// Copies the selection of the focused window (Ctrl+C, or what `copy` presses) and reads the
+// clipboard back; empty when nothing was copied within `patience`, as for an empty field.
+inline std::string CopySelection(Display* display, const std::function<bool()>& copy = {},
+                                 std::chrono::milliseconds patience = 500ms) {
     const std::string nothing = "(nothing copied)";
     const ClipboardOwner before(display, nothing);
     std::string copied = nothing;
-    if (!key(display, "ctrl+c")) return copied;
+    if (!(copy ? copy() : key(display, "ctrl+c"))) return copied;
     wait_until(
         [&] {
             copied = read_clipboard(display, 1s).value_or(nothing);
             return copied != nothing;
         },
-        500ms);
+        patience);
     return copied == nothing ? "" : copied;
 }
 

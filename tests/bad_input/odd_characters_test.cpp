@@ -68,8 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
     Pastes, OddCharacters,
     testing::Values(
         OddPaste{"OutsideTheCodePage", "UTF8_STRING", "1😀2中3ü4\xff", "1?2?3?4?", "01.06.2006"},
+        // The field keeps the text up to the line feed, U+000A, less the tab before it: a
+        // paste drops its trailing blanks.
         OddPaste{"ControlCharactersUnpaired", "UTF8_STRING", "12" + ControlCharacters() + "34",
-                 "12" + ControlCharacters() + "34", "01.06.2006"},
+                 "12" + ControlCharacters().substr(0, '\t' - 1), "01.06.2006"},
         OddPaste{"ControlCharactersInPairs", "UTF8_STRING",
                  "\x01\x1f\x7f"
                  "12.05.1980",

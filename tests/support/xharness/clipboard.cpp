@@ -13,16 +13,25 @@ Window clipboard_owner(Display* display) {
     return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
 }
 
-}  // namespace
-
-std::optional<std::string> read_clipboard(Display* display, std::chrono::milliseconds timeout) {
+std::optional<std::string> read_selection(Display* display, const char* selection,
+                                          std::chrono::milliseconds timeout) {
     XSync(display, False);
     Process xclip(DisplayString(display),
-                  {"xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"},
+                  {"xclip", "-o", "-selection", selection, "-t", "UTF8_STRING"},
                   LaunchOptions().capturing_output());
     const auto status = xclip.wait_exit(timeout);
     if (!status || !status->exited_cleanly()) return std::nullopt;
     return xclip.output();
+}
+
+}  // namespace
+
+std::optional<std::string> read_clipboard(Display* display, std::chrono::milliseconds timeout) {
+    return read_selection(display, "clipboard", timeout);
+}
+
+std::optional<std::string> read_primary(Display* display, std::chrono::milliseconds timeout) {
+    return read_selection(display, "primary", timeout);
 }
 
 ClipboardOwner::ClipboardOwner(Display* display, const std::string& bytes)

@@ -20,6 +20,9 @@ using namespace std::chrono_literals;
 std::optional<std::string> read_clipboard(Display* display,
                                           std::chrono::milliseconds timeout = 10s);
 
+// The same for the PRIMARY selection, what was last selected.
+std::optional<std::string> read_primary(Display* display, std::chrono::milliseconds timeout = 10s);
+
 // Owns the clipboard with `bytes` (offered as UTF8_STRING) from construction
 // until destruction or until another client takes the clipboard over.
 class ClipboardOwner {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <thread>
@@ -129,6 +130,46 @@ void tap(Display* display, const std::vector<KeyCode>& held, Stroke stroke) {
     for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) fake_key(display, *m, false);
 }
 
+// "ctrl+shift+a": the modifiers' keys and the last part's name; nothing for an unknown
+// modifier. A trailing "+" is the plus key itself: "ctrl++".
+std::optional<std::pair<std::vector<KeyCode>, std::string>> split_combination(
+    Display* display, const std::string& combination) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t plus = combination.find('+', start + 1);
+        parts.push_back(combination.substr(
+            start, plus == std::string::npos ? std::string::npos : plus - start));
+        if (plus == std::string::npos) break;
+        start = plus + 1;
+    }
+    const std::string name = parts.back() == "+" ? "plus" : parts.back();
+    parts.pop_back();
+
+    std::vector<KeyCode> held;
+    for (const auto& part : parts) {
+        const auto sym = modifier(part);
+        if (!sym) return std::nullopt;
+        held.push_back(modifier_code(display, *sym));
+    }
+    return std::make_pair(held, name);
+}
+
+// The keycode XKB names `name` ("AB04"); 0 when none is.
+KeyCode code_named(Display* display, const std::string& name) {
+    XkbDescPtr keyboard = XkbGetMap(display, 0, XkbUseCoreKbd);
+    if (!keyboard) return 0;
+    KeyCode found = 0;
+    if (XkbGetNames(display, XkbKeyNamesMask, keyboard) == Success && keyboard->names &&
+        keyboard->names->keys)
+        for (int code = keyboard->min_key_code; code <= keyboard->max_key_code && !found; ++code)
+            if (name == std::string(keyboard->names->keys[code].name,
+                                    strnlen(keyboard->names->keys[code].name, XkbKeyNameLength)))
+                found = static_cast<KeyCode>(code);
+    XkbFreeKeyboard(keyboard, 0, True);
+    return found;
+}
+
 }  // namespace
 
 void move_pointer(Display* display, int x, int y) {
@@ -144,32 +185,25 @@ void click(Display* display, int x, int y, unsigned int button) {
 }
 
 bool key(Display* display, const std::string& combination) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        // A trailing "+" is the plus key itself: "ctrl++".
-        const std::size_t plus = combination.find('+', start + 1);
-        parts.push_back(combination.substr(
-            start, plus == std::string::npos ? std::string::npos : plus - start));
-        if (plus == std::string::npos) break;
-        start = plus + 1;
-    }
-    const std::string name = parts.back() == "+" ? "plus" : parts.back();
-    parts.pop_back();
-
-    std::vector<KeyCode> held;
-    for (const auto& part : parts) {
-        const auto sym = modifier(part);
-        if (!sym) return false;
-        held.push_back(modifier_code(display, *sym));
-    }
-    const KeySym sym = XStringToKeysym(name.c_str());
+    const auto split = split_combination(display, combination);
+    if (!split) return false;
+    const KeySym sym = XStringToKeysym(split->second.c_str());
     if (sym == NoSymbol) return false;
     bool remapped = false;
     const auto stroke = stroke_for(display, sym, remapped);
     if (!stroke) return false;
     if (remapped) flush(display);
-    tap(display, held, *stroke);
+    tap(display, split->first, *stroke);
+    flush(display);
+    return true;
+}
+
+bool key_at(Display* display, const std::string& combination) {
+    const auto split = split_combination(display, combination);
+    if (!split) return false;
+    const KeyCode code = code_named(display, split->second);
+    if (!code) return false;
+    tap(display, split->first, Stroke{code, false});
     flush(display);
     return true;
 }

@@ -20,6 +20,11 @@ void click(Display* display, int x, int y, unsigned int button = 1);
 // False when the name is not a keysym or a modifier is unknown.
 bool key(Display* display, const std::string& combination);
 
+// Taps the key at a place on the keyboard, named as XKB names it, whatever the active
+// layout gives there: "ctrl+AB04" is Ctrl with the key that is V on a QWERTY keyboard and
+// M on a Russian one. Modifiers as for key(). False when no key has that name.
+bool key_at(Display* display, const std::string& combination);
+
 // Types UTF-8 text, Cyrillic included, into the focused window, 10 ms per
 // character; characters missing from the keymap get spare keys. False for
 // malformed UTF-8 or when the keymap has no room left.

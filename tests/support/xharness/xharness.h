@@ -22,9 +22,11 @@
 #pragma once
 
 #include "xharness/clipboard.h"
+#include "xharness/clipboard_manager.h"
 #include "xharness/geometry.h"
 #include "xharness/image.h"
 #include "xharness/input.h"
+#include "xharness/keyboard_layout.h"
 #include "xharness/memory.h"
 #include "xharness/process.h"
 #include "xharness/wait.h"

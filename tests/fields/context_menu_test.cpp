@@ -1,0 +1,262 @@
+// The context menu of a field: Undo, Cut, Copy, Paste, Delete and Select All, each enabled
+// only when it can act; opened by the right button, the Menu key and Shift+F10, worked by
+// keys and the mouse, closed by Escape without closing the window.
+
+#include <gtest/gtest.h>
+
+#include "program_instance.h"
+// Xlib after the program's headers: its macros clash with them.
+#include "pasting.h"
+
+namespace {
+
+// A popup menu: its window and where it shows.
+struct Menu {
+    Window window;
+    Rect place;
+};
+
+// The popup menu on the screen: a viewable override-redirect window at the top of the
+// stack. With `window`, that one while it exists, viewable or not.
+std::optional<Menu> FindMenu(Display* display, std::optional<Window> window = {}) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return std::nullopt;
+    std::optional<Menu> menu;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (window ? children[i] == *window
+                   : XGetWindowAttributes(display, children[i], &a) && a.override_redirect &&
+                         a.map_state == IsViewable && a.width > 20 && a.height > 20)
+            menu = Menu{children[i], window ? Rect{} : Rect{a.x, a.y, a.width, a.height}};
+    }
+    if (children) XFree(children);
+    return menu;
+}
+
+// The rows of text in the menu, top to bottom, and whether each is drawn enabled (black)
+// or disabled (grey). The dividers, two one-pixel lines across, are left out.
+struct Item {
+    int top, bottom;
+    bool enabled;
+};
+std::vector<Item> MenuItems(const Image& menu) {
+    std::vector<Item> items;
+    const int border = 3;
+    int gap = 0;
+    for (int y = border; y < menu.height() - border; ++y) {
+        int darkest = 255, inked = 0;
+        for (int x = border; x < menu.width() - border; ++x) {
+            const Rgb p = menu.pixel(x, y);
+            const int value = std::min({p.r, p.g, p.b});
+            darkest = std::min(darkest, value);
+            if (value < 160) ++inked;
+        }
+        const bool divider = inked > (menu.width() - 2 * border) * 3 / 5;
+        if (divider || inked == 0) {
+            ++gap;
+            continue;
+        }
+        // Underlined letters may stand one row apart from their text.
+        if (items.empty() || gap > 1) items.push_back({y, y, true});
+        items.back().bottom = y;
+        items.back().enabled =
+            items.back().top == y ? darkest < 80 : items.back().enabled || darkest < 80;
+        gap = 0;
+    }
+    return items;
+}
+
+// The menu, once it shows its six commands: FLTK grabs the keyboard for it before it maps
+// it, so keys go to it from then on. Generous waits: under load a popup takes its time.
+std::optional<Menu> WaitForMenu(Display* display) {
+    std::optional<Menu> menu;
+    const bool shown = wait_until(
+        [&] {
+            menu = FindMenu(display);
+            return menu && MenuItems(capture(display, menu->place)).size() == 6;
+        },
+        5s);
+    return shown ? menu : std::nullopt;
+}
+
+// Whether some client holds the keyboard grabbed, as FLTK does while its menu is up.
+bool KeyboardGrabbed(Display* display) {
+    const int result = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync,
+                                     GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess) XUngrabKeyboard(display, CurrentTime);
+    XSync(display, False);
+    return result == AlreadyGrabbed;
+}
+
+// Waits until the menu's window is gone and the keyboard free again: FLTK may take down
+// the window while its menu loop still takes the keys already queued.
+bool MenuCloses(Display* display, const Menu& menu) {
+    return wait_until([&] { return !FindMenu(display, menu.window) && !KeyboardGrabbed(display); },
+                      10s);
+}
+
+// Whether each of the six commands is enabled, read off the open menu.
+std::vector<bool> Enabled(Display* display, const Rect& menu) {
+    const Image shot = capture(display, menu);
+    std::vector<bool> enabled;
+    for (const auto& item : MenuItems(shot)) enabled.push_back(item.enabled);
+    return enabled;
+}
+
+// The focused field's whole text; one that holds text answers within `patience`.
+std::string Held(Display* display, std::chrono::milliseconds patience = 5s) {
+    if (!key(display, "ctrl+a")) return "(Ctrl+A failed)";
+    return CopySelection(display, {}, patience);
+}
+
+// Opens the menu by `open` and waits for it.
+std::optional<Menu> PopUp(Display* display, const std::function<bool()>& open) {
+    if (!open()) return std::nullopt;
+    return WaitForMenu(display);
+}
+
+Rect Place(const ProgramInstance& w, const std::string& control) {
+    const auto& r = controlRects.at(control);
+    return {w.client.x + r.x, w.client.y + r.y, r.width, r.height};
+}
+
+TEST(ContextMenu, OpensByRightClickMenuKeyAndShiftF10AndEscapeClosesOnlyTheMenu) {
+    XServer server;
+    ProgramInstance w(server);
+    ASSERT_TRUE(type_text(w.display, kBirth));
+    const Rect edit1 = Place(w, "Edit1");
+    const std::pair<const char*, std::function<bool()>> ways[] = {
+        {"right click",
+         [&] {
+             click(w.display, edit1.x + 30, edit1.y + 10, 3);
+             return true;
+         }},
+        {"Menu key", [&] { return key(w.display, "Menu"); }},
+        {"Shift+F10", [&] { return key(w.display, "shift+F10"); }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        const auto menu = PopUp(w.display, open);
+        ASSERT_TRUE(menu) << "no menu";
+        capture(w.display, menu->place).save_png(testing::TempDir() + "fields_menu.png");
+        ASSERT_TRUE(key(w.display, "Escape"));
+        EXPECT_TRUE(MenuCloses(w.display, *menu));
+        EXPECT_TRUE(w.app.running() && is_viewable(w.display, w.window))
+            << "Escape closed the window";
+        EXPECT_TRUE(wait_for_focus(w.display, w.window));
+        EXPECT_EQ(Held(w.display), kBirth);
+    }
+    // By the keyboard the menu opens over the field; by the mouse where it was clicked.
+    const auto menu = PopUp(w.display, [&] { return key(w.display, "Menu"); });
+    ASSERT_TRUE(menu);
+    EXPECT_GE(menu->place.x, edit1.x);
+    EXPECT_LE(menu->place.x, edit1.x + edit1.width);
+    EXPECT_GE(menu->place.y, edit1.y);
+    EXPECT_LE(menu->place.y, edit1.y + edit1.height);
+    ASSERT_TRUE(key(w.display, "Escape") && MenuCloses(w.display, *menu));
+}
+
+TEST(ContextMenu, EachCommandIsEnabledOnlyWhenItCanAct) {
+    XServer server;
+    ProgramInstance w(server);
+    std::optional<SelectionOffer> clipboard;
+    // Undo, Cut, Copy, Paste, Delete, Select All.
+    struct Step {
+        const char* field;
+        std::function<bool()> keys;
+        bool clipboardFull;
+        std::vector<bool> enabled;
+    } steps[] = {
+        {"new and empty", [] { return true; }, false, {0, 0, 0, 0, 0, 0}},
+        {"empty, text on the clipboard", [] { return true; }, true, {0, 0, 0, 1, 0, 0}},
+        {"typed into, caret at the end",
+         [&] { return type_text(w.display, kBirth); },
+         false,
+         {1, 0, 0, 0, 0, 1}},
+        {"all selected", [&] { return key(w.display, "shift+Home"); }, false, {1, 1, 1, 0, 1, 0}},
+        {"part selected, text on the clipboard",
+         [&] { return key(w.display, "Right") && key(w.display, "shift+Left"); },
+         true,
+         {1, 1, 1, 1, 1, 1}},
+        {"cleared by Clear",
+         [&] {
+             w.ClickControl("BitBtn1");
+             return true;
+         },
+         true,
+         {0, 0, 0, 1, 0, 0}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.field);
+        clipboard.reset();
+        if (step.clipboardFull) clipboard.emplace(server, "clipboard", "UTF8_STRING", kDate);
+        ASSERT_TRUE(step.keys());
+        const auto menu = PopUp(w.display, [&] { return key(w.display, "Menu"); });
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(Enabled(w.display, menu->place), step.enabled);
+        ASSERT_TRUE(key(w.display, "Escape") && MenuCloses(w.display, *menu));
+    }
+}
+
+TEST(ContextMenu, CommandsChosenByLettersArrowsAndTheMouseAct) {
+    XServer server;
+    ProgramInstance w(server);
+    ASSERT_TRUE(type_text(w.display, kBirth));
+    const Rect edit1 = Place(w, "Edit1");
+    // Opens the menu by the Menu key, presses `keys` and waits until it has gone.
+    const auto choose = [&](std::initializer_list<const char*> keys) {
+        const auto menu = PopUp(w.display, [&] { return key(w.display, "Menu"); });
+        if (!menu) return false;
+        for (const char* k : keys)
+            if (!key(w.display, k)) return false;
+        return MenuCloses(w.display, *menu);
+    };
+    // Select All, then Copy.
+    ASSERT_TRUE(choose({"a"}));
+    EXPECT_TRUE(wait_until([&] { return read_primary(w.display) == kBirth; }, 5s))
+        << "Select All sets PRIMARY";
+    EXPECT_EQ(CopySelection(
+                  w.display, [&] { return choose({"c"}); }, 5s),
+              kBirth)
+        << "Copy";
+    // Cut, then Undo.
+    EXPECT_EQ(CopySelection(
+                  w.display, [&] { return choose({"t"}); }, 5s),
+              kBirth)
+        << "Cut";
+    EXPECT_EQ(Held(w.display, 1s), "");
+    ASSERT_TRUE(choose({"u"}));
+    EXPECT_EQ(Held(w.display), kBirth) << "Undo";
+    // Paste from another program, over the selection.
+    {
+        const SelectionOffer other(server, "clipboard", "UTF8_STRING", kDate);
+        // The paste reads the clipboard after the menu has gone: wait for it to show.
+        ASSERT_TRUE(key(w.display, "ctrl+a"));
+        ASSERT_TRUE(Pasted(w.display, edit1, [&] { return choose({"p"}); }));
+        EXPECT_EQ(Held(w.display), kDate) << "Paste";
+    }
+    // By arrows: the first enabled command, Undo, and Enter.
+    ASSERT_TRUE(choose({"Down", "Return"}));
+    EXPECT_EQ(Held(w.display), kBirth) << "Undo by Down and Enter";
+    // Delete, clicked with the mouse in a menu opened by the right button.
+    ASSERT_TRUE(key(w.display, "ctrl+a"));
+    const auto menu = PopUp(w.display, [&] {
+        click(w.display, edit1.x + 30, edit1.y + 10, 3);
+        return true;
+    });
+    ASSERT_TRUE(menu);
+    const auto items = MenuItems(capture(w.display, menu->place));
+    ASSERT_EQ(items.size(), 6u);
+    const auto& remove = items[4];
+    ASSERT_TRUE(remove.enabled);
+    const Rect& place = menu->place;
+    click(w.display, place.x + place.width / 2, place.y + (remove.top + remove.bottom) / 2);
+    ASSERT_TRUE(MenuCloses(w.display, *menu));
+    EXPECT_EQ(Held(w.display, 1s), "") << "Delete";
+    EXPECT_EQ(CopySelection(w.display), "") << "Delete leaves the clipboard alone";
+    EXPECT_TRUE(w.app.running());
+}
+
+}  // namespace
