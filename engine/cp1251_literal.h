@@ -8,9 +8,8 @@
 
 template <std::size_t N>
 class Cp1251Literal {
-public:
-    consteval explicit Cp1251Literal(const char8_t (&utf8)[N])
-    {
+  public:
+    consteval explicit Cp1251Literal(const char8_t (&utf8)[N]) {
         for (std::size_t i = 0; i + 1 < N;) {
             const unsigned lead = utf8[i];
             if (lead < 0x80) {
@@ -27,14 +26,13 @@ public:
 
     constexpr std::string_view View() const { return {bytes_.data(), size_}; }
 
-private:
-    static consteval unsigned FromCodePoint(unsigned codePoint)
-    {
-        if (codePoint >= 0x410 && codePoint <= 0x44F) // А..я lie in one run from 0xC0
+  private:
+    static consteval unsigned FromCodePoint(unsigned codePoint) {
+        if (codePoint >= 0x410 && codePoint <= 0x44F)  // А..я lie in one run from 0xC0
             return codePoint - 0x410 + 0xC0;
-        if (codePoint == 0x401) // Ё
+        if (codePoint == 0x401)  // Ё
             return 0xA8;
-        if (codePoint == 0x451) // ё
+        if (codePoint == 0x451)  // ё
             return 0xB8;
         throw "only ASCII and Cyrillic letters can be written as Windows-1251 here";
     }

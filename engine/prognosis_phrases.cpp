@@ -12,9 +12,9 @@ constexpr Cp1251Literal kNews(u8" вас ожидает известие (news)"
 constexpr Cp1251Literal kMeeting(u8" вас ожидает встреча (meeting)");
 constexpr Cp1251Literal kMelancholy(u8" вас ожидает тоска (melancholy)");
 
-} // namespace
+}  // namespace
 
 extern constexpr std::array<std::string_view, 8> PrognosisPhrases = {
-    kLove.View(), kJoy.View(), kDeception.View(), kJourney.View(),
-    kUnexpecting.View(), kNews.View(), kMeeting.View(), kMelancholy.View(),
+    kLove.View(),        kJoy.View(),  kDeception.View(), kJourney.View(),
+    kUnexpecting.View(), kNews.View(), kMeeting.View(),   kMelancholy.View(),
 };

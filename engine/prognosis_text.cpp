@@ -3,21 +3,20 @@
 #include "prognosis.h"
 #include "strip_into.h"
 
-std::string PrognosisText(std::string_view prognosis, int number)
-{
+std::string PrognosisText(std::string_view prognosis, int number) {
     const std::string_view phrase = PrognosisPhrases.at(static_cast<std::size_t>(number));
 
     // The date is stripped straight into the line two places in: from its fifth character
     // on it then already stands where the line needs it, behind day, month and two full stops.
     std::string line(2 + prognosis.size() + phrase.size(), '\0');
     char* const date = line.data() + 2;
-    const std::size_t length = static_cast<std::size_t>(StripSeparatorsInto(prognosis, date) - date);
+    const std::size_t length =
+        static_cast<std::size_t>(StripSeparatorsInto(prognosis, date) - date);
 
     if (length < 4) {
         // A short date fills day, full stop, month only as far as it reaches; no phrase.
         std::string head(date, length);
-        if (length >= 2)
-            head.insert(2, 1, '.');
+        if (length >= 2) head.insert(2, 1, '.');
         return head;
     }
     const char day[] = {date[0], date[1]};

@@ -15,12 +15,10 @@ constexpr std::array<unsigned char, 256> kKept = [] {
     return kept;
 }();
 
-} // namespace
+}  // namespace
 
-char* StripSeparatorsInto(std::string_view text, char* out)
-{
-    if (text.empty())
-        return out;
+char* StripSeparatorsInto(std::string_view text, char* out) {
+    if (text.empty()) return out;
     // Every byte is written; a separator is then overwritten by the next one.
     for (const char c : text.substr(0, text.size() - 1)) {
         *out = c;
@@ -30,9 +28,9 @@ char* StripSeparatorsInto(std::string_view text, char* out)
     return out;
 }
 
-std::string StripSeparators(std::string_view text)
-{
+std::string StripSeparators(std::string_view text) {
     std::string stripped(text.size(), '\0');
-    stripped.resize(static_cast<std::size_t>(StripSeparatorsInto(text, stripped.data()) - stripped.data()));
+    stripped.resize(
+        static_cast<std::size_t>(StripSeparatorsInto(text, stripped.data()) - stripped.data()));
     return stripped;
 }

@@ -40,5 +40,6 @@ void TApplication::HandleException(const std::exception& error) {
         return;
     }
     const auto* exception = dynamic_cast<const Exception*>(&error);
-    backend_->ShowError(title_, ExceptionReportText(exception ? exception->Message() : error.what()));
+    backend_->ShowError(title_,
+                        ExceptionReportText(exception ? exception->Message() : error.what()));
 }

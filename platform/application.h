@@ -15,7 +15,7 @@
 class TForm;
 
 class TApplication : public TComponent {
-public:
+  public:
     explicit TApplication(std::unique_ptr<Backend> backend);
     ~TApplication() override;
 
@@ -47,7 +47,7 @@ public:
 
     Backend& GetBackend() { return *backend_; }
 
-private:
+  private:
     std::unique_ptr<Backend> backend_;
     std::string title_;
     TIcon icon_;

@@ -6,7 +6,7 @@
 #include "graphics.h"
 
 class TBitBtn : public TButton {
-public:
+  public:
     explicit TBitBtn(TComponent* owner);
 
     const TBitmap& Glyph() const { return glyph_; }
@@ -17,7 +17,7 @@ public:
     bool ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) override;
     void CreatePeer(Backend& backend, FormPeer* parent) override;
 
-private:
+  private:
     TBitmap glyph_;
     int spacing_ = 4;
 };

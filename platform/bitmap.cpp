@@ -1,8 +1,8 @@
+#include <stdexcept>
+
 #include "dib.h"
 #include "exceptions.h"
 #include "graphics.h"
-
-#include <stdexcept>
 
 namespace {
 
@@ -23,7 +23,8 @@ TBitmap::TBitmap(int width, int height, std::vector<TRGB> pixels)
         throw EInvalidGraphic("Bitmap pixels do not match its size");
 }
 
-TBitmap::TBitmap(int width, int height, std::vector<std::uint8_t> indices, std::vector<TRGB> palette)
+TBitmap::TBitmap(int width, int height, std::vector<std::uint8_t> indices,
+                 std::vector<TRGB> palette)
     : width_(width), height_(height), indices_(std::move(indices)), palette_(std::move(palette)) {
     if (indices_.size() != Area(width, height))
         throw EInvalidGraphic("Bitmap pixels do not match its size");
@@ -63,7 +64,9 @@ TRGB TBitmap::Pixel(int x, int y) const {
     return Indexed() ? palette_[indices_[at]] : pixels_[at];
 }
 
-TRGB TBitmap::TransparentColor() const { return height_ > 0 ? Pixel(0, height_ - 1) : TRGB{}; }
+TRGB TBitmap::TransparentColor() const {
+    return height_ > 0 ? Pixel(0, height_ - 1) : TRGB{};
+}
 
 void TBitmap::SetMask(std::vector<bool> opaque) {
     if (opaque.size() != Area(width_, height_))

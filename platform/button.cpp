@@ -7,7 +7,8 @@
 TButton::TButton(TComponent* owner) : TWinControl(owner) {}
 
 void TButton::Click() {
-    if (auto* form = ParentForm(); form && modalResult_ != mrNone) form->SetModalResult(modalResult_);
+    if (auto* form = ParentForm(); form && modalResult_ != mrNone)
+        form->SetModalResult(modalResult_);
     TWinControl::Click();
 }
 

@@ -10,7 +10,7 @@ inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, m
                               mrIgnore = 5, mrYes = 6, mrNo = 7;
 
 class TButton : public TWinControl {
-public:
+  public:
     explicit TButton(TComponent* owner);
 
     TModalResult ModalResult() const { return modalResult_; }
@@ -23,7 +23,7 @@ public:
     bool ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) override;
     void CreatePeer(Backend& backend, FormPeer* parent) override;
 
-private:
+  private:
     TModalResult modalResult_ = mrNone;
     bool default_ = false;
     bool cancel_ = false;

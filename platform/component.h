@@ -7,7 +7,7 @@
 #include <vector>
 
 class TComponent {
-public:
+  public:
     explicit TComponent(TComponent* owner);
     virtual ~TComponent();
     TComponent(const TComponent&) = delete;
@@ -18,16 +18,18 @@ public:
     TComponent* Owner() const { return owner_; }
 
     int ComponentCount() const { return static_cast<int>(components_.size()); }
-    TComponent* Components(int index) const { return components_.at(static_cast<std::size_t>(index)); }
+    TComponent* Components(int index) const {
+        return components_.at(static_cast<std::size_t>(index));
+    }
     // The owned component of this name, or null.
     TComponent* FindComponent(std::string_view name) const;
 
-protected:
+  protected:
     // Frees the owned components, the newest first. Classes whose members the owned
     // components use call it in their destructor.
     void DestroyComponents();
 
-private:
+  private:
     std::string name_;
     TComponent* owner_;
     std::vector<TComponent*> components_;

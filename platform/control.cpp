@@ -44,7 +44,9 @@ void TControl::SetFont(const TFont& font) {
     FontChanged();
 }
 
-void TControl::FontChanged() { Invalidate(); }
+void TControl::FontChanged() {
+    Invalidate();
+}
 
 void TControl::SetColor(TColor color) {
     color_ = color;
@@ -66,7 +68,9 @@ void TControl::Click() {
     if (OnClick) OnClick(this);
 }
 
-void TControl::SetPeer(std::unique_ptr<ControlPeer> peer) { peer_ = std::move(peer); }
+void TControl::SetPeer(std::unique_ptr<ControlPeer> peer) {
+    peer_ = std::move(peer);
+}
 
 void TControl::Invalidate() {
     if (peer_) peer_->Invalidate();
@@ -124,7 +128,9 @@ void TWinControl::SetFocus() {
     if (Peer()) Peer()->SetFocus();
 }
 
-bool TWinControl::Focused() const { return Peer() && Peer()->Focused(); }
+bool TWinControl::Focused() const {
+    return Peer() && Peer()->Focused();
+}
 
 void TWinControl::DoEnter(TFocusCause) {
     if (auto* form = ParentForm()) form->ControlEntered(this);

@@ -26,7 +26,7 @@ using ResourceLookup = std::function<std::span<const unsigned char>(std::string_
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 class TControl : public TComponent {
-public:
+  public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
 
@@ -66,12 +66,12 @@ public:
     virtual void CreatePeer(Backend& backend, FormPeer* parent) = 0;
     ControlPeer* Peer() const { return peer_.get(); }
 
-protected:
+  protected:
     void SetPeer(std::unique_ptr<ControlPeer> peer);
     void Invalidate();
     virtual void FontChanged();
 
-private:
+  private:
     friend class TWinControl;
     TRect bounds_;
     TWinControl* parent_ = nullptr;
@@ -88,7 +88,7 @@ private:
 // A control with a window of its own: a tab stop that takes the keyboard focus and holds
 // child controls.
 class TWinControl : public TControl {
-public:
+  public:
     using TControl::TControl;
     ~TWinControl() override;
 
@@ -114,13 +114,13 @@ public:
     bool ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) override;
     bool Windowed() const override { return true; }
 
-protected:
+  protected:
     void SetTabStop(bool on) { tabStop_ = on; }
     // The focus to the control after (or before) this one in its form's tab order.
     void SelectNeighbour(bool forward);
     void FontChanged() override;
 
-private:
+  private:
     friend class TControl;
     int tabOrder_ = -1;
     bool tabStop_ = true;
@@ -129,7 +129,7 @@ private:
 
 // A control drawn onto its parent, without a window or the focus.
 class TGraphicControl : public TControl {
-public:
+  public:
     using TControl::TControl;
     bool Windowed() const override { return false; }
 };

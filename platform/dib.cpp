@@ -1,8 +1,8 @@
 #include "dib.h"
 
-#include "exceptions.h"
-
 #include <limits>
+
+#include "exceptions.h"
 
 namespace {
 
@@ -13,7 +13,9 @@ constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
 
 }  // namespace
 
-std::uint8_t ByteReader::U8(std::size_t offset) const { return Bytes(offset, 1, "header")[0]; }
+std::uint8_t ByteReader::U8(std::size_t offset) const {
+    return Bytes(offset, 1, "header")[0];
+}
 
 std::uint16_t ByteReader::U16(std::size_t offset) const {
     const auto b = Bytes(offset, 2, "header");
@@ -105,8 +107,8 @@ TBitmap ReadDibPixels(const ByteReader& in, const DibHeader& h, int rows, std::s
                 const int shift = 8 - bits * (x % perByte + 1);  // leftmost pixel in the high bits
                 const auto index = static_cast<std::uint8_t>(r[x / perByte] >> shift & valueMask);
                 if (index >= h.palette.size())
-                    in.Fail("pixel colour " + std::to_string(index) + " lies beyond the palette of " +
-                            std::to_string(h.palette.size()));
+                    in.Fail("pixel colour " + std::to_string(index) +
+                            " lies beyond the palette of " + std::to_string(h.palette.size()));
                 indices.push_back(index);
             }
         }

@@ -4,17 +4,17 @@
 // padded to four bytes. Every read is checked against the bytes at hand; what does not
 // fit throws EInvalidGraphic.
 
-#include "graphics.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "graphics.h"
+
 // Little-endian fields of a file held in memory, read with bounds checks.
 class ByteReader {
-public:
+  public:
     // `what` names the file kind in error messages, e.g. "bitmap".
     ByteReader(std::span<const unsigned char> bytes, std::string what)
         : bytes_(bytes), what_(std::move(what)) {}
@@ -28,18 +28,18 @@ public:
                                          const char* part) const;
     [[noreturn]] void Fail(const std::string& reason) const;
 
-private:
+  private:
     std::span<const unsigned char> bytes_;
     std::string what_;
 };
 
 struct DibHeader {
     int width = 0;
-    int height = 0;         // as stored; an icon's counts its AND mask too
-    bool topDown = false;   // rows stored from the top (negative height)
+    int height = 0;        // as stored; an icon's counts its AND mask too
+    bool topDown = false;  // rows stored from the top (negative height)
     int bitsPerPixel = 0;
     std::vector<TRGB> palette;
-    std::size_t end = 0;    // offset just past the header and its palette
+    std::size_t end = 0;  // offset just past the header and its palette
 };
 
 // Reads the header at `offset` and the palette that follows it. Accepts 1, 4, 8 and 24

@@ -2,14 +2,20 @@
 
 #include "layout_reader.h"
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner) { SetColor(clWindow); }
+TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
+    SetColor(clWindow);
+}
 
-std::string TEdit::Text() const { return Peer() ? EditPeerOf()->Text() : text_; }
+std::string TEdit::Text() const {
+    return Peer() ? EditPeerOf()->Text() : text_;
+}
 
 void TEdit::SetText(std::string_view text) {
     if (text == Text()) return;
-    if (Peer()) EditPeerOf()->SetText(text);
-    else text_ = text;
+    if (Peer())
+        EditPeerOf()->SetText(text);
+    else
+        text_ = text;
 }
 
 void TEdit::SelectAll() {

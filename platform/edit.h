@@ -9,7 +9,7 @@
 #include "control.h"
 
 class TEdit : public TWinControl {
-public:
+  public:
     explicit TEdit(TComponent* owner);
 
     std::string Text() const;  // Windows-1251
@@ -26,7 +26,7 @@ public:
     // The border's share of the height, on top of the font's line height.
     static constexpr int BorderHeight = 8;
 
-private:
+  private:
     EditPeer* EditPeerOf() const { return static_cast<EditPeer*>(Peer()); }
     std::string text_;  // until the peer holds it
     bool readOnly_ = false;

@@ -15,11 +15,16 @@ bool TFont::ReadProperty(std::string_view field, const LayoutProperty& property)
     } else if (field == "Style") {
         Style = {};
         for (const auto& item : property.Set()) {
-            if (item == "fsBold") Style.bold = true;
-            else if (item == "fsItalic") Style.italic = true;
-            else if (item == "fsUnderline") Style.underline = true;
-            else if (item == "fsStrikeOut") Style.strikeOut = true;
-            else property.Fail("unknown font style " + item);
+            if (item == "fsBold")
+                Style.bold = true;
+            else if (item == "fsItalic")
+                Style.italic = true;
+            else if (item == "fsUnderline")
+                Style.underline = true;
+            else if (item == "fsStrikeOut")
+                Style.strikeOut = true;
+            else
+                property.Fail("unknown font style " + item);
         }
     } else {
         return false;

@@ -27,7 +27,9 @@ TForm::TForm(TComponent* owner, std::string_view layoutResource, const ResourceL
     CreatePeer(backend, nullptr);
 }
 
-TForm::~TForm() { DestroyComponents(); }
+TForm::~TForm() {
+    DestroyComponents();
+}
 
 TIcon* TForm::Icon() const {
     if (!Application || Application->Icon().Width() == 0) return nullptr;
@@ -55,7 +57,8 @@ void TForm::ArrangeControls(Backend& backend) {
     for (int i = 0; i < ControlCount(); ++i) {
         auto* control = Controls(i);
         control->AdjustSize(backend);
-        if (control->Align() == TAlign::alClient) control->SetBounds(0, 0, clientWidth_, clientHeight_);
+        if (control->Align() == TAlign::alClient)
+            control->SetBounds(0, 0, clientWidth_, clientHeight_);
     }
 }
 
@@ -85,8 +88,10 @@ void TForm::SelectNext(TWinControl* current, bool forward) {
 }
 
 void TForm::Activated() {
-    if (activeControl_) activeControl_->SetFocus();
-    else SelectNext(nullptr, true);
+    if (activeControl_)
+        activeControl_->SetFocus();
+    else
+        SelectNext(nullptr, true);
 }
 
 void TForm::Show(TWindowState state) {
@@ -112,15 +117,21 @@ bool TForm::ReadProperty(const LayoutProperty& property, const ResourceLookup& r
         clientHeight_ = property.Int();
     } else if (name == "BorderStyle") {
         borderStyle_ = static_cast<TFormBorderStyle>(ReadEnum(
-            property, {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"}));
+            property,
+            {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"}));
     } else if (name == "BorderIcons") {
         borderIcons_ = {false, false, false, false};
         for (const auto& item : property.Set()) {
-            if (item == "biSystemMenu") borderIcons_.systemMenu = true;
-            else if (item == "biMinimize") borderIcons_.minimize = true;
-            else if (item == "biMaximize") borderIcons_.maximize = true;
-            else if (item == "biHelp") borderIcons_.help = true;
-            else property.Fail("unknown border icon " + item);
+            if (item == "biSystemMenu")
+                borderIcons_.systemMenu = true;
+            else if (item == "biMinimize")
+                borderIcons_.minimize = true;
+            else if (item == "biMaximize")
+                borderIcons_.maximize = true;
+            else if (item == "biHelp")
+                borderIcons_.help = true;
+            else
+                property.Fail("unknown border icon " + item);
         }
     } else if (name == "Position") {
         position_ = static_cast<TPosition>(

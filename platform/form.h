@@ -9,8 +9,14 @@
 #include "show_command.h"
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
-enum class TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
-                       poDesktopCenter };
+enum class TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter
+};
 
 struct TBorderIcons {
     bool systemMenu = true, minimize = true, maximize = true, help = false;
@@ -19,7 +25,7 @@ struct TBorderIcons {
 class TIcon;
 
 class TForm : public TWinControl {
-public:
+  public:
     // Reads the layout from the named resource, creates the controls and the window.
     // Throws EReadError for a malformed layout.
     TForm(TComponent* owner, std::string_view layoutResource, const ResourceLookup& resources);
@@ -61,7 +67,7 @@ public:
     void CreatePeer(Backend& backend, FormPeer* parent) override;
     FormPeer* WindowPeer() const { return static_cast<FormPeer*>(Peer()); }
 
-private:
+  private:
     void ScaleBy(int measured, int designed);
     void ArrangeControls(Backend& backend);
 

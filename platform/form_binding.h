@@ -10,6 +10,7 @@
 template <class C>
 C* Bind(const TComponent& form, std::string_view name) {
     auto* control = dynamic_cast<C*>(form.FindComponent(name));
-    if (!control) throw EReadError("the layout has no " + std::string(name) + " of the expected class");
+    if (!control)
+        throw EReadError("the layout has no " + std::string(name) + " of the expected class");
     return control;
 }

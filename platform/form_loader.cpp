@@ -19,7 +19,7 @@ TControl* Make(TComponent* owner) {
 
 Factory FactoryFor(std::string_view className) {
     static constexpr std::pair<std::string_view, Factory> classes[] = {
-        {"TLabel", Make<TLabel>}, {"TEdit", Make<TEdit>},   {"TButton", Make<TButton>},
+        {"TLabel", Make<TLabel>},   {"TEdit", Make<TEdit>},   {"TButton", Make<TButton>},
         {"TBitBtn", Make<TBitBtn>}, {"TImage", Make<TImage>},
     };
     for (const auto& [name, factory] : classes)
@@ -31,7 +31,8 @@ Factory FactoryFor(std::string_view className) {
     throw EReadError("line " + std::to_string(line) + ": " + what);
 }
 
-void ApplyProperties(TControl& control, const LayoutObject& object, const ResourceLookup& resources) {
+void ApplyProperties(TControl& control, const LayoutObject& object,
+                     const ResourceLookup& resources) {
     for (const auto& property : object.properties)
         if (!control.ReadProperty(property, resources))
             Fail(property.line, object.className + " has no property " + property.name);
@@ -47,7 +48,8 @@ void LoadForm(TForm& form, const LayoutObject& root, const ResourceLookup& resou
         if (!factory) Fail(object.line, "unknown control class " + object.className);
         if (!object.children.empty())
             Fail(object.children.front().line, object.className + " cannot hold controls");
-        if (form.FindComponent(object.name)) Fail(object.line, "a second control named " + object.name);
+        if (form.FindComponent(object.name))
+            Fail(object.line, "a second control named " + object.name);
         std::unique_ptr<TControl> control(factory(&form));
         control->SetName(object.name);
         control->SetParent(&form);

@@ -18,7 +18,7 @@ struct TRGB {
 
 // A picture of some kind, read from the bytes of its file format.
 class TGraphic {
-public:
+  public:
     virtual ~TGraphic() = default;
     // Reads the bytes (copied; the span need not outlive the call). Throws EInvalidGraphic.
     virtual void LoadFromBytes(std::span<const unsigned char> bytes) = 0;
@@ -31,11 +31,11 @@ public:
 
 // Pixels in memory, rows from the top: 24-bit colour, or 8-bit indices into a palette.
 class TBitmap : public TGraphic {
-public:
+  public:
     static constexpr std::string_view ClassName = "TBitmap";
 
     TBitmap() = default;
-    TBitmap(int width, int height, std::vector<TRGB> pixels);                 // 24-bit
+    TBitmap(int width, int height, std::vector<TRGB> pixels);  // 24-bit
     TBitmap(int width, int height, std::vector<std::uint8_t> indices, std::vector<TRGB> palette);
 
     // A Windows BMP file (1, 4, 8 or 24 bits per pixel, uncompressed).
@@ -59,12 +59,12 @@ public:
     void SetMask(std::vector<bool> opaque);
     bool Opaque(int x, int y) const;
 
-private:
+  private:
     void CheckPosition(int x, int y) const;
 
     int width_ = 0, height_ = 0;
-    std::vector<TRGB> pixels_;            // 24-bit
-    std::vector<std::uint8_t> indices_;   // indexed
+    std::vector<TRGB> pixels_;           // 24-bit
+    std::vector<std::uint8_t> indices_;  // indexed
     std::vector<TRGB> palette_;
     std::vector<bool> mask_;
     bool transparent_ = false;
@@ -72,7 +72,7 @@ private:
 
 // A Windows icon file holding one image (the application icon).
 class TIcon : public TGraphic {
-public:
+  public:
     static constexpr std::string_view ClassName = "TIcon";
     void LoadFromBytes(std::span<const unsigned char> bytes) override;
     int Width() const override { return image_.Width(); }
@@ -80,7 +80,7 @@ public:
     const TBitmap& Bitmap(int) override { return image_; }  // with the icon's mask
     const TBitmap& Image() const { return image_; }
 
-private:
+  private:
     TBitmap image_;
 };
 
@@ -89,14 +89,14 @@ private:
 // colour; for displays of 8 bits per pixel or fewer, 236 colours by two-pass
 // quantisation with Floyd-Steinberg dithering, the colour map becoming the palette.
 class TJPEGImage : public TGraphic {
-public:
+  public:
     static constexpr std::string_view ClassName = "TJPEGImage";
     void LoadFromBytes(std::span<const unsigned char> bytes) override;  // throws EJPEG
     int Width() const override { return width_; }
     int Height() const override { return height_; }
-    const TBitmap& Bitmap(int displayBitsPerPixel) override;          // throws EJPEG
+    const TBitmap& Bitmap(int displayBitsPerPixel) override;  // throws EJPEG
 
-private:
+  private:
     std::vector<unsigned char> stream_;
     int width_ = 0, height_ = 0;
     std::unique_ptr<TBitmap> truecolor_, quantized_;
@@ -104,7 +104,7 @@ private:
 
 // Holds one graphic of a registered class; owns it.
 class TPicture {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<TGraphic>()>;
 
     // Registers graphic class G (by its ClassName) for a file extension and description.
@@ -126,7 +126,7 @@ public:
     // registered class that cannot be read throw EInvalidGraphic.
     void LoadStored(std::string_view className, std::span<const unsigned char> bytes);
 
-private:
+  private:
     static void Register(std::string extension, std::string description, std::string className,
                          Factory factory);
     std::unique_ptr<TGraphic> graphic_;

@@ -1,7 +1,7 @@
+#include <algorithm>
+
 #include "dib.h"
 #include "graphics.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -39,7 +39,8 @@ void TIcon::LoadFromBytes(std::span<const unsigned char> bytes) {
     DibHeader maskHeader = header;  // one bit a pixel, set where the icon is transparent
     maskHeader.bitsPerPixel = 1;
     maskHeader.palette = {{0, 0, 0}, {255, 255, 255}};
-    const std::size_t maskOffset = header.end + DibRowBytes(header.width, header.bitsPerPixel) * rows;
+    const std::size_t maskOffset =
+        header.end + DibRowBytes(header.width, header.bitsPerPixel) * rows;
     const TBitmap mask = ReadDibPixels(in, maskHeader, rows, maskOffset);
     std::vector<bool> opaque;
     opaque.reserve(std::size_t(header.width) * rows);

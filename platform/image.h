@@ -5,7 +5,7 @@
 #include "graphics.h"
 
 class TImage : public TGraphicControl {
-public:
+  public:
     explicit TImage(TComponent* owner);
     TPicture& Picture() { return picture_; }
     const TPicture& Picture() const { return picture_; }
@@ -13,6 +13,6 @@ public:
     bool ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) override;
     void CreatePeer(Backend& backend, FormPeer* parent) override;
 
-private:
+  private:
     TPicture picture_;
 };

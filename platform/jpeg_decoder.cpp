@@ -1,13 +1,13 @@
 #include "jpeg_decoder.h"
 
-#include "exceptions.h"
+#include <jpeglib.h>
 
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
+#include "exceptions.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct Job {
     JpegSize size;
     std::vector<unsigned char> samples;
     std::vector<TRGB> palette;
-    bool failed = false;    // a fatal error of the library, its code in error.pub.msg_code
+    bool failed = false;  // a fatal error of the library, its code in error.pub.msg_code
     bool tooLarge = false;
 
     // Destroying twice is harmless; this covers a bad_alloc from our own vectors.
@@ -94,7 +94,8 @@ void Run(Job& job) {
     job.samples.resize(stride * cinfo.output_height);
     if (job.quantize)  // the colour map lives until finish: copy it now
         for (int i = 0; i < cinfo.actual_number_of_colors; ++i)
-            job.palette.push_back({cinfo.colormap[0][i], cinfo.colormap[1][i], cinfo.colormap[2][i]});
+            job.palette.push_back(
+                {cinfo.colormap[0][i], cinfo.colormap[1][i], cinfo.colormap[2][i]});
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = &job.samples[std::size_t(cinfo.output_scanline) * stride];
         jpeg_read_scanlines(&cinfo, &row, 1);

@@ -2,9 +2,9 @@
 // JPEG decompression with libjpeg. A fatal error of the library becomes EJPEG with
 // "JPEG error #N", N being the library's message code; its warnings are dropped.
 
-#include "graphics.h"
-
 #include <span>
+
+#include "graphics.h"
 
 struct JpegSize {
     int width = 0, height = 0;

@@ -5,7 +5,7 @@
 #include "control.h"
 
 class TLabel : public TGraphicControl {
-public:
+  public:
     explicit TLabel(TComponent* owner);
     bool Transparent() const { return transparent_; }
     bool AutoSize() const { return autoSize_; }
@@ -14,7 +14,7 @@ public:
     void AdjustSize(Backend& backend) override;
     void CreatePeer(Backend& backend, FormPeer* parent) override;
 
-private:
+  private:
     bool transparent_ = true;
     bool autoSize_ = true;
 };

@@ -7,12 +7,16 @@
 
 namespace {
 
-bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsIdentChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // Reads one line from left to right; every complaint names the source and the line.
 class LineScanner {
-public:
+  public:
     LineScanner(std::string_view line, int number) : text_(line), number_(number) {}
 
     [[noreturn]] void Fail(std::string_view what) const {
@@ -98,19 +102,20 @@ public:
         Expect('[', "'['");
         LayoutSet set;
         if (Accept(']')) return set;
-        do set.items.push_back(Ident("a set member")); while (Accept(','));
+        do set.items.push_back(Ident("a set member"));
+        while (Accept(','));
         Expect(']', "',' or ']'");
         return set;
     }
 
-private:
+  private:
     std::string_view text_;
     int number_;
     std::size_t pos_ = 0;
 };
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     LayoutObject Read() {
@@ -123,7 +128,7 @@ public:
         return root;
     }
 
-private:
+  private:
     [[noreturn]] void Fail(int line, std::string_view what) const {
         LineScanner("", line).Fail(what);
     }
@@ -220,4 +225,6 @@ const LayoutGraphic& LayoutProperty::Graphic() const {
     Fail("expected a graphic class and a resource name");
 }
 
-LayoutObject ReadLayout(std::string_view text) { return Reader(text).Read(); }
+LayoutObject ReadLayout(std::string_view text) {
+    return Reader(text).Read();
+}

@@ -22,7 +22,7 @@
 
 // A layout that cannot be read; the message names the line.
 class EReadError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 

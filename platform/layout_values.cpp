@@ -10,7 +10,7 @@ TColor ReadColor(const LayoutProperty& property) {
 
 int ReadCharset(const LayoutProperty& property) {
     static constexpr std::pair<std::string_view, int> charsets[] = {
-        {"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1}, {"SYMBOL_CHARSET", 2},
+        {"ANSI_CHARSET", 0},      {"DEFAULT_CHARSET", 1}, {"SYMBOL_CHARSET", 2},
         {"RUSSIAN_CHARSET", 204}, {"OEM_CHARSET", 255},
     };
     if (std::holds_alternative<int>(property.value)) return property.Int();

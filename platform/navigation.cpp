@@ -15,7 +15,8 @@ std::optional<int> NextInTabOrder(const std::vector<TabStop>& controls, std::opt
                                   bool forward) {
     const auto sequence = TabSequence(controls);
     if (sequence.empty()) return std::nullopt;
-    const auto at = current ? std::find(sequence.begin(), sequence.end(), *current) : sequence.end();
+    const auto at =
+        current ? std::find(sequence.begin(), sequence.end(), *current) : sequence.end();
     if (at == sequence.end()) return forward ? sequence.front() : sequence.back();
     const auto n = static_cast<std::ptrdiff_t>(sequence.size());
     const auto i = at - sequence.begin();

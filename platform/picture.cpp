@@ -1,7 +1,7 @@
-#include "graphics.h"
-
 #include <algorithm>
 #include <cctype>
+
+#include "graphics.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ std::vector<FileFormat>& Registry() {
 
 bool SameExtension(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
     });
 }
 
@@ -32,12 +33,15 @@ const FileFormat* FindExtension(std::string_view extension) {
 void TPicture::Register(std::string extension, std::string description, std::string className,
                         Factory factory) {
     auto& formats = Registry();
-    std::erase_if(formats, [&](const FileFormat& f) { return SameExtension(f.extension, extension); });
-    formats.push_back({std::move(extension), std::move(description), std::move(className),
-                       std::move(factory)});
+    std::erase_if(formats,
+                  [&](const FileFormat& f) { return SameExtension(f.extension, extension); });
+    formats.push_back(
+        {std::move(extension), std::move(description), std::move(className), std::move(factory)});
 }
 
-void TPicture::UnregisterAll() { Registry().clear(); }
+void TPicture::UnregisterAll() {
+    Registry().clear();
+}
 
 std::string TPicture::ClassForExtension(std::string_view extension) {
     const FileFormat* f = FindExtension(extension);

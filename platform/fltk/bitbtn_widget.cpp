@@ -24,7 +24,8 @@ void DrawGlyph(const TBitmap& glyph, int left, int top) {
 
 }  // namespace
 
-BitBtnWidget::BitBtnWidget(TBitBtn& button, FormPeer& parent) : ButtonWidget(button, parent), bitBtn_(button) {}
+BitBtnWidget::BitBtnWidget(TBitBtn& button, FormPeer& parent)
+    : ButtonWidget(button, parent), bitBtn_(button) {}
 
 void BitBtnWidget::DrawContent(int shift) {
     SelectFont(bitBtn_.Font());
@@ -35,7 +36,8 @@ void BitBtnWidget::DrawContent(int shift) {
                                           bitBtn_.Spacing(), shift != 0);
     DrawGlyph(glyph, x() + layout.glyph.x, y() + layout.glyph.y);
     SelectFont(bitBtn_.Font());
-    fl_draw(caption.c_str(), x() + layout.caption.x, y() + layout.caption.y + fl_height() - fl_descent());
+    fl_draw(caption.c_str(), x() + layout.caption.x,
+            y() + layout.caption.y + fl_height() - fl_descent());
 }
 
 }  // namespace fltk_backend

@@ -8,13 +8,13 @@
 namespace fltk_backend {
 
 class BitBtnWidget : public ButtonWidget {
-public:
+  public:
     BitBtnWidget(TBitBtn& button, FormPeer& parent);
 
-protected:
+  protected:
     void DrawContent(int shift) override;
 
-private:
+  private:
     TBitBtn& bitBtn_;
 };
 

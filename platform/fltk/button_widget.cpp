@@ -12,18 +12,27 @@
 
 namespace fltk_backend {
 
-ButtonWidget::ButtonWidget(TButton& button, FormPeer& parent) : Fl_Widget(0, 0, 0, 0), button_(button) {
+ButtonWidget::ButtonWidget(TButton& button, FormPeer& parent)
+    : Fl_Widget(0, 0, 0, 0), button_(button) {
     box(FL_FLAT_BOX);
     AttachWidget(*this, button, parent);
 }
 
-void ButtonWidget::BoundsChanged() { FollowBounds(*this, button_); }
+void ButtonWidget::BoundsChanged() {
+    FollowBounds(*this, button_);
+}
 
-void ButtonWidget::Invalidate() { redraw(); }
+void ButtonWidget::Invalidate() {
+    redraw();
+}
 
-void ButtonWidget::SetFocus() { take_focus(); }
+void ButtonWidget::SetFocus() {
+    take_focus();
+}
 
-bool ButtonWidget::Focused() const { return Fl::focus() == this; }
+bool ButtonWidget::Focused() const {
+    return Fl::focus() == this;
+}
 
 void ButtonWidget::SetPressed(bool pressed) {
     if (pressed == pressed_) return;
@@ -93,8 +102,10 @@ void ButtonWidget::draw() {
         DrawFrame(X, Y, W, H, cl3DDkShadow, cl3DDkShadow);
         ++X, ++Y, W -= 2, H -= 2;
     }
-    if (pressed_) DrawFrame(X, Y, W, H, clBtnShadow, clBtnShadow);
-    else DrawRaisedEdge(X, Y, W, H);
+    if (pressed_)
+        DrawFrame(X, Y, W, H, clBtnShadow, clBtnShadow);
+    else
+        DrawRaisedEdge(X, Y, W, H);
     fl_push_clip(x() + 2, y() + 2, w() - 4, h() - 4);
     DrawContent(pressed_ ? 1 : 0);
     fl_pop_clip();

@@ -13,7 +13,7 @@
 namespace fltk_backend {
 
 class ButtonWidget : public Fl_Widget, public ControlPeer {
-public:
+  public:
     ButtonWidget(TButton& button, FormPeer& parent);
 
     void BoundsChanged() override;
@@ -24,12 +24,12 @@ public:
     int handle(int event) override;
     void draw() override;
 
-protected:
+  protected:
     // The face's content: the caption, centred; `shift` is 1 while pressed.
     virtual void DrawContent(int shift);
     TButton& Button() const { return button_; }
 
-private:
+  private:
     void SetPressed(bool pressed);
     void Click();
 

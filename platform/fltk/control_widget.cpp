@@ -12,7 +12,9 @@ void AttachWidget(Fl_Widget& widget, TControl& control, FormPeer& parent) {
 
 void FollowBounds(Fl_Widget& widget, const TControl& control) {
     const auto& r = control.BoundsRect();
-    if (widget.x() == r.left && widget.y() == r.top && widget.w() == r.width && widget.h() == r.height) return;
+    if (widget.x() == r.left && widget.y() == r.top && widget.w() == r.width &&
+        widget.h() == r.height)
+        return;
     Repaint(widget, true);  // what was beneath the old rectangle
     widget.resize(r.left, r.top, r.width, r.height);
     Repaint(widget, true);

@@ -25,7 +25,7 @@ namespace fltk_backend {
 namespace {
 
 class FltkBackend : public Backend {
-public:
+  public:
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override {
         OpenDisplay();
         IgnoreGrabFocusEvents();

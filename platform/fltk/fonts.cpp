@@ -17,10 +17,11 @@ namespace fltk_backend {
 namespace {
 
 bool HasFamily(const std::string& family) {
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
+                                                                    FcPatternDestroy);
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> fields(FcObjectSetBuild(FC_FAMILY, nullptr),
-                                                                       FcObjectSetDestroy);
+    std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> fields(
+        FcObjectSetBuild(FC_FAMILY, nullptr), FcObjectSetDestroy);
     std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
         FcFontList(nullptr, pattern.get(), fields.get()), FcFontSetDestroy);
     return fonts && fonts->nfont > 0;
@@ -33,8 +34,8 @@ std::string CyrillicSansSerif() {
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result;
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(FcFontMatch(nullptr, pattern.get(), &result),
-                                                                  FcPatternDestroy);
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(
+        FcFontMatch(nullptr, pattern.get(), &result), FcPatternDestroy);
     FcChar8* family = nullptr;
     if (match && FcPatternGetString(match.get(), FC_FAMILY, 0, &family) == FcResultMatch)
         return reinterpret_cast<const char*>(family);

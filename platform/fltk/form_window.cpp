@@ -27,7 +27,8 @@ FormWindow::FormWindow(TForm& form)
     : Fl_Double_Window(form.ClientWidth(), form.ClientHeight()), form_(form) {
     end();
     xclass("kelmarus");  // FLTK writes WM_CLASS as ("kelmarus", "Kelmarus")
-    callback([](Fl_Widget*, void* data) { Guarded([&] { static_cast<TForm*>(data)->Close(); }); }, &form);
+    callback([](Fl_Widget*, void* data) { Guarded([&] { static_cast<TForm*>(data)->Close(); }); },
+             &form);
     box(FL_FLAT_BOX);
     Invalidate();
     BoundsChanged();
@@ -45,7 +46,8 @@ void FormWindow::AddControl(Fl_Widget& widget, bool windowed) {
         return;
     }
     int firstWindowed = 0;
-    while (firstWindowed < children() && !ControlOf(child(firstWindowed))->Windowed()) ++firstWindowed;
+    while (firstWindowed < children() && !ControlOf(child(firstWindowed))->Windowed())
+        ++firstWindowed;
     insert(widget, firstWindowed);
 }
 
@@ -75,12 +77,16 @@ void FormWindow::Show(TWindowState state) {
     }
     SetLegacyNames(*this, label(), iconlabel());
     ApplyBorder();
-    if (state == TWindowState::wsMinimized) iconize();
-    else if (state == TWindowState::wsMaximized) Maximize(*this);
+    if (state == TWindowState::wsMinimized)
+        iconize();
+    else if (state == TWindowState::wsMaximized)
+        Maximize(*this);
     if (state != TWindowState::wsMinimized) TakeFocusWhenUnmanaged(*this);
 }
 
-void FormWindow::Hide() { hide(); }
+void FormWindow::Hide() {
+    hide();
+}
 
 void FormWindow::ApplyBorder() {
     const auto& icons = form_.BorderIcons();

@@ -13,7 +13,9 @@ ImageWidget::ImageWidget(TImage& image, FormPeer& parent, int displayBitsPerPixe
     AttachWidget(*this, image, parent);
 }
 
-void ImageWidget::BoundsChanged() { FollowBounds(*this, image_); }
+void ImageWidget::BoundsChanged() {
+    FollowBounds(*this, image_);
+}
 
 void ImageWidget::Invalidate() {
     prepared_ = nullptr;
@@ -48,8 +50,10 @@ void ImageWidget::draw() {
         return;
     }
     fl_push_clip(x(), y(), w(), h());
-    if (indexed_) indexed_->Draw(x(), y());
-    else if (!rgb_.empty()) fl_draw_image(rgb_.data(), x(), y(), width_, height_, 3);
+    if (indexed_)
+        indexed_->Draw(x(), y());
+    else if (!rgb_.empty())
+        fl_draw_image(rgb_.data(), x(), y(), width_, height_, 3);
     fl_pop_clip();
 }
 

@@ -13,21 +13,21 @@
 namespace fltk_backend {
 
 class ImageWidget : public Fl_Widget, public ControlPeer {
-public:
+  public:
     ImageWidget(TImage& image, FormPeer& parent, int displayBitsPerPixel);
 
     void BoundsChanged() override;
     void Invalidate() override;
     void draw() override;
 
-private:
+  private:
     void Prepare(TGraphic& graphic);
 
     TImage& image_;
     int depth_;
     bool failed_ = false;  // the picture could not be decoded; reported once
     TGraphic* prepared_ = nullptr;
-    std::vector<unsigned char> rgb_;  // colour displays
+    std::vector<unsigned char> rgb_;         // colour displays
     std::unique_ptr<PaletteImage> indexed_;  // displays of 8 bits per pixel or fewer
     int width_ = 0, height_ = 0;
 };

@@ -13,9 +13,13 @@ LabelWidget::LabelWidget(TLabel& label, FormPeer& parent) : Fl_Widget(0, 0, 0, 0
     AttachWidget(*this, label, parent);
 }
 
-void LabelWidget::BoundsChanged() { FollowBounds(*this, label_); }
+void LabelWidget::BoundsChanged() {
+    FollowBounds(*this, label_);
+}
 
-void LabelWidget::Invalidate() { Repaint(*this, label_.Transparent()); }
+void LabelWidget::Invalidate() {
+    Repaint(*this, label_.Transparent());
+}
 
 void LabelWidget::draw() {
     if (!label_.Visible()) return;

@@ -8,13 +8,13 @@
 namespace fltk_backend {
 
 class LabelWidget : public Fl_Widget, public ControlPeer {
-public:
+  public:
     LabelWidget(TLabel& label, FormPeer& parent);
     void BoundsChanged() override;
     void Invalidate() override;
     void draw() override;
 
-private:
+  private:
     TLabel& label_;
 };
 

@@ -16,12 +16,14 @@ namespace {
 unsigned long NearestCell(const XColor& wanted) {
     const int cells = fl_visual->colormap_size;
     std::vector<XColor> colors(static_cast<std::size_t>(cells));
-    for (int i = 0; i < cells; ++i) colors[static_cast<std::size_t>(i)].pixel = static_cast<unsigned long>(i);
+    for (int i = 0; i < cells; ++i)
+        colors[static_cast<std::size_t>(i)].pixel = static_cast<unsigned long>(i);
     XQueryColors(fl_display, fl_colormap, colors.data(), cells);
     unsigned long best = 0;
     long long bestDistance = std::numeric_limits<long long>::max();
     for (const auto& c : colors) {
-        const long long dr = (c.red >> 8) - (wanted.red >> 8), dg = (c.green >> 8) - (wanted.green >> 8),
+        const long long dr = (c.red >> 8) - (wanted.red >> 8),
+                        dg = (c.green >> 8) - (wanted.green >> 8),
                         db = (c.blue >> 8) - (wanted.blue >> 8);
         const long long distance = dr * dr + dg * dg + db * db;
         if (distance < bestDistance) bestDistance = distance, best = c.pixel;
@@ -31,7 +33,8 @@ unsigned long NearestCell(const XColor& wanted) {
 
 }  // namespace
 
-PaletteImage::PaletteImage(const TBitmap& bitmap) : width_(bitmap.Width()), height_(bitmap.Height()) {
+PaletteImage::PaletteImage(const TBitmap& bitmap)
+    : width_(bitmap.Width()), height_(bitmap.Height()) {
     OpenDisplay();
     std::vector<unsigned long> cellOf;
     for (const auto& entry : bitmap.Palette()) {
@@ -50,17 +53,20 @@ PaletteImage::PaletteImage(const TBitmap& bitmap) : width_(bitmap.Width()), heig
     pixels_.resize(static_cast<std::size_t>(width_) * height_);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x)
-            pixels_[static_cast<std::size_t>(y) * width_ + x] = static_cast<char>(cellOf.at(bitmap.Index(x, y)));
+            pixels_[static_cast<std::size_t>(y) * width_ + x] =
+                static_cast<char>(cellOf.at(bitmap.Index(x, y)));
 }
 
 PaletteImage::~PaletteImage() {
     if (!allocated_.empty())
-        XFreeColors(fl_display, fl_colormap, allocated_.data(), static_cast<int>(allocated_.size()), 0);
+        XFreeColors(fl_display, fl_colormap, allocated_.data(), static_cast<int>(allocated_.size()),
+                    0);
 }
 
 void PaletteImage::Draw(int x, int y) const {
-    XImage* image = XCreateImage(fl_display, fl_visual->visual, 8, ZPixmap, 0, const_cast<char*>(pixels_.data()),
-                                 static_cast<unsigned>(width_), static_cast<unsigned>(height_), 8, width_);
+    XImage* image = XCreateImage(fl_display, fl_visual->visual, 8, ZPixmap, 0,
+                                 const_cast<char*>(pixels_.data()), static_cast<unsigned>(width_),
+                                 static_cast<unsigned>(height_), 8, width_);
     if (!image) return;
     XPutImage(fl_display, fl_window, fl_gc, image, 0, 0, x, y, static_cast<unsigned>(width_),
               static_cast<unsigned>(height_));

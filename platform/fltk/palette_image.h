@@ -11,7 +11,7 @@ class TBitmap;
 namespace fltk_backend {
 
 class PaletteImage {
-public:
+  public:
     explicit PaletteImage(const TBitmap& bitmap);
     ~PaletteImage();
     PaletteImage(const PaletteImage&) = delete;
@@ -20,7 +20,7 @@ public:
     // Puts the pixels into FLTK's current drawable, within its clip region.
     void Draw(int x, int y) const;
 
-private:
+  private:
     int width_, height_;
     std::vector<unsigned long> allocated_;  // the colour cells this image holds
     std::vector<char> pixels_;              // one X pixel value per byte

@@ -16,15 +16,18 @@ namespace fltk_backend {
 
 namespace {
 
-Atom AtomNamed(const char* name) { return XInternAtom(fl_display, name, False); }
+Atom AtomNamed(const char* name) {
+    return XInternAtom(fl_display, name, False);
+}
 
 bool WindowManagerSupports(Atom feature) {
     Atom type;
     int format;
     unsigned long count, remaining;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), AtomNamed("_NET_SUPPORTED"), 0,
-                           4096, False, XA_ATOM, &type, &format, &count, &remaining, &data) != Success ||
+    if (XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen),
+                           AtomNamed("_NET_SUPPORTED"), 0, 4096, False, XA_ATOM, &type, &format,
+                           &count, &remaining, &data) != Success ||
         !data)
         return false;
     bool found = false;
@@ -68,8 +71,8 @@ FrameExtents RequestFrameExtents(bool decorated) {
     OpenDisplay();
     const Atom extentsAtom = AtomNamed("_NET_FRAME_EXTENTS");
     if (!WindowManagerSupports(AtomNamed("_NET_REQUEST_FRAME_EXTENTS"))) return {};
-    const Window probe = XCreateSimpleWindow(fl_display, RootWindow(fl_display, fl_screen), 0, 0, 1, 1,
-                                             0, 0, 0);
+    const Window probe =
+        XCreateSimpleWindow(fl_display, RootWindow(fl_display, fl_screen), 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(fl_display, probe, PropertyChangeMask);
     if (!decorated) {
         long hints[5] = {MwmHintsDecorations, 0, 0, 0, 0};
@@ -99,8 +102,8 @@ FrameExtents RequestFrameExtents(bool decorated) {
                            &count, &remaining, &data) == Success &&
         data && count == 4) {
         const auto* values = reinterpret_cast<long*>(data);
-        extents = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
-                   static_cast<int>(values[3])};
+        extents = {static_cast<int>(values[0]), static_cast<int>(values[1]),
+                   static_cast<int>(values[2]), static_cast<int>(values[3])};
     }
     if (data) XFree(data);
     XDestroyWindow(fl_display, probe);

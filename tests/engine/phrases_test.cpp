@@ -8,14 +8,12 @@
 
 namespace {
 
-std::string_view AsChars(std::u8string_view utf8)
-{
+std::string_view AsChars(std::u8string_view utf8) {
     return {reinterpret_cast<const char*>(utf8.data()), utf8.size()};
 }
 
 // The phrases' Windows-1251 bytes, checked against glibc's encoder, and their lengths.
-TEST(PrognosisPhrasesTest, AreTheWindows1251BytesOfTheRussianPhrases)
-{
+TEST(PrognosisPhrasesTest, AreTheWindows1251BytesOfTheRussianPhrases) {
     const struct {
         std::u8string_view utf8;
         std::size_t bytes;
@@ -29,19 +27,19 @@ TEST(PrognosisPhrasesTest, AreTheWindows1251BytesOfTheRussianPhrases)
         {u8" вас ожидает встреча (meeting)", 30},
         {u8" вас ожидает тоска (melancholy)", 31},
     };
-    static_assert(std::extent_v<decltype(phrases)> == std::tuple_size_v<decltype(PrognosisPhrases)>);
+    static_assert(std::extent_v<decltype(phrases)> ==
+                  std::tuple_size_v<decltype(PrognosisPhrases)>);
     for (std::size_t i = 0; i < PrognosisPhrases.size(); ++i) {
         EXPECT_EQ(PrognosisPhrases[i], Utf8ToAnsi(AsChars(phrases[i].utf8))) << i;
         EXPECT_EQ(PrognosisPhrases[i].size(), phrases[i].bytes) << i;
     }
 }
 
-TEST(Cp1251LiteralTest, ConvertsTheWholeCyrillicAlphabetLikeGlibc)
-{
+TEST(Cp1251LiteralTest, ConvertsTheWholeCyrillicAlphabetLikeGlibc) {
     static constexpr char8_t kAlphabet[] =
         u8"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдеёжзийклмнопрстуфхцчшщъыьэюя 09 ()~";
     constexpr Cp1251Literal converted(kAlphabet);
     EXPECT_EQ(converted.View(), Utf8ToAnsi(AsChars(kAlphabet)));
 }
 
-} // namespace
+}  // namespace

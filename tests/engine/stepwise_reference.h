@@ -8,16 +8,16 @@
 
 namespace stepwise {
 
-inline bool IsSeparator(char c) { return c == ' ' || c == '.'; }
+inline bool IsSeparator(char c) {
+    return c == ' ' || c == '.';
+}
 
 // Delete separators while scanning positions 1 .. length-1 of the shrinking text.
 // The scan needs two characters; a shorter text is returned as it is.
-inline std::string StripSeparators(std::string_view input)
-{
+inline std::string StripSeparators(std::string_view input) {
     std::string text(input);
-    if (text.size() < 2)
-        return text;
-    std::size_t i = 1; // position, counted from 1
+    if (text.size() < 2) return text;
+    std::size_t i = 1;  // position, counted from 1
     do {
         if (IsSeparator(text[i - 1]))
             text.erase(i - 1, 1);
@@ -28,8 +28,7 @@ inline std::string StripSeparators(std::string_view input)
 }
 
 // The message of the error that a failed conversion raises.
-inline std::string ConvertErrorMessage(char c)
-{
+inline std::string ConvertErrorMessage(char c) {
     std::string message = "'";
     message += c;
     message += "' is not a valid integer value";
@@ -42,15 +41,12 @@ struct Failed {
 };
 using Outcome = std::variant<int, Failed>;
 
-inline Outcome PrognosisNumber(std::string_view birth, std::string_view prognosis)
-{
+inline Outcome PrognosisNumber(std::string_view birth, std::string_view prognosis) {
     std::string work = StripSeparators(std::string(birth) + std::string(prognosis));
-    if (work.empty())
-        return 0;
+    if (work.empty()) return 0;
     int sum = 0;
     auto convert = [&sum](char c) {
-        if (c < '0' || c > '9')
-            return false;
+        if (c < '0' || c > '9') return false;
         sum += c - '0';
         return true;
     };
@@ -63,17 +59,14 @@ inline Outcome PrognosisNumber(std::string_view birth, std::string_view prognosi
         else if (!convert(ch))
             return Failed{ch};
     } while (work.size() >= 2);
-    if (work.size() == 1 && !convert(work.front()))
-        return Failed{work.front()};
-    while (sum >= 8)
-        sum -= 8;
+    if (work.size() == 1 && !convert(work.front())) return Failed{work.front()};
+    while (sum >= 8) sum -= 8;
     return sum;
 }
 
 // Day, full stop, month, full stop, rest of the date, phrase; a short date stops the
 // pattern at the first place it cannot fill.
-inline std::string PrognosisText(std::string_view prognosis, std::string_view phrase)
-{
+inline std::string PrognosisText(std::string_view prognosis, std::string_view phrase) {
     const std::string d = StripSeparators(prognosis);
     std::string line;
     const char pattern[] = {1, 2, '.', 3, 4, '.'};
@@ -89,4 +82,4 @@ inline std::string PrognosisText(std::string_view prognosis, std::string_view ph
     return line + d.substr(4) + std::string(phrase);
 }
 
-} // namespace stepwise
+}  // namespace stepwise

@@ -21,18 +21,17 @@
 namespace {
 
 // Prints both sides of a disagreement and aborts, so that libFuzzer keeps the input.
-void Require(bool agree, const char* what, const std::string& engine, const std::string& reference)
-{
-    if (agree)
-        return;
-    std::fprintf(stderr, "engine and reference disagree on %s\n  engine:    \"%s\"\n  reference: \"%s\"\n",
+void Require(bool agree, const char* what, const std::string& engine,
+             const std::string& reference) {
+    if (agree) return;
+    std::fprintf(stderr,
+                 "engine and reference disagree on %s\n  engine:    \"%s\"\n  reference: \"%s\"\n",
                  what, engine.c_str(), reference.c_str());
     std::abort();
 }
 
 // The number as text, or the error's message.
-std::string EngineOutcome(const std::string& birth, const std::string& prognosis, int& number)
-{
+std::string EngineOutcome(const std::string& birth, const std::string& prognosis, int& number) {
     try {
         number = PrognosisNumber(birth, prognosis);
         return std::to_string(number);
@@ -42,18 +41,16 @@ std::string EngineOutcome(const std::string& birth, const std::string& prognosis
     }
 }
 
-std::string ReferenceOutcome(const std::string& birth, const std::string& prognosis)
-{
+std::string ReferenceOutcome(const std::string& birth, const std::string& prognosis) {
     const stepwise::Outcome outcome = stepwise::PrognosisNumber(birth, prognosis);
     if (const auto* failed = std::get_if<stepwise::Failed>(&outcome))
         return stepwise::ConvertErrorMessage(failed->character);
     return std::to_string(std::get<int>(outcome));
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const std::string birth = input.ConsumeRandomLengthString(size);
     const std::string prognosis = input.ConsumeRemainingBytesAsString();
@@ -70,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(engine == reference, "PrognosisNumber", engine, reference);
 
     // After an error there is no number to show; the line is still checked for one.
-    if (number < 0)
-        number = static_cast<int>(prognosis.size() % PrognosisPhrases.size());
+    if (number < 0) number = static_cast<int>(prognosis.size() % PrognosisPhrases.size());
     const std::string line = PrognosisText(prognosis, number);
     const std::string expected =
         stepwise::PrognosisText(prognosis, PrognosisPhrases[static_cast<std::size_t>(number)]);

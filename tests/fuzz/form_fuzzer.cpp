@@ -21,8 +21,7 @@ namespace {
 
 constexpr std::string_view kLayout = "fuzz.layout";
 
-TApplication& App()
-{
+TApplication& App() {
     static TApplication* app = [] {
         auto backend = std::make_unique<FakeBackend>();
         backend->lineHeight = [](int) { return 16; };  // the design's 13 scales by 16/13
@@ -31,15 +30,13 @@ TApplication& App()
     return *app;
 }
 
-[[noreturn]] void Finding(const char* what)
-{
+[[noreturn]] void Finding(const char* what) {
     std::fprintf(stderr, "form loader: %s\n", what);
     std::abort();
 }
 
 // Walks the focus once around the tab sequence: it must stay on the form's own controls.
-void WalkTabOrder(TForm& form, bool forward)
-{
+void WalkTabOrder(TForm& form, bool forward) {
     for (int step = 0; step <= form.ControlCount(); ++step) {
         form.SelectNext(form.ActiveControl(), forward);
         TWinControl* active = form.ActiveControl();
@@ -48,10 +45,9 @@ void WalkTabOrder(TForm& form, bool forward)
     }
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const unsigned char> layout(data, size);
     const ResourceLookup resources = [&](std::string_view name) {
         return name == kLayout ? layout : FindResource(name);

@@ -17,24 +17,20 @@ namespace {
 // read but not decoded.
 constexpr long long kMaxDecodedPixels = 1 << 16;
 
-[[noreturn]] void Finding(const char* what, const TBitmap& bitmap, const TJPEGImage& image)
-{
-    std::fprintf(stderr, "%s: decoded %d x %d (indexed %d, %zu colours) from a header of %d x %d\n", what,
-                 bitmap.Width(), bitmap.Height(), bitmap.Indexed(), bitmap.Palette().size(), image.Width(),
-                 image.Height());
+[[noreturn]] void Finding(const char* what, const TBitmap& bitmap, const TJPEGImage& image) {
+    std::fprintf(stderr, "%s: decoded %d x %d (indexed %d, %zu colours) from a header of %d x %d\n",
+                 what, bitmap.Width(), bitmap.Height(), bitmap.Indexed(), bitmap.Palette().size(),
+                 image.Width(), image.Height());
     std::abort();
 }
 
 // The picture has the header's size and the kind the display asked for; every index of
 // a quantised picture names a colour of its palette.
-void Check(const TBitmap& bitmap, const TJPEGImage& image, bool quantized)
-{
+void Check(const TBitmap& bitmap, const TJPEGImage& image, bool quantized) {
     if (bitmap.Width() != image.Width() || bitmap.Height() != image.Height())
         Finding("size differs from the header", bitmap, image);
-    if (bitmap.Indexed() != quantized)
-        Finding("wrong kind of picture", bitmap, image);
-    if (!quantized)
-        return;
+    if (bitmap.Indexed() != quantized) Finding("wrong kind of picture", bitmap, image);
+    if (!quantized) return;
     if (bitmap.Palette().empty() || bitmap.Palette().size() > 236)
         Finding("palette size out of range", bitmap, image);
     for (int y = 0; y < bitmap.Height(); ++y)
@@ -43,10 +39,9 @@ void Check(const TBitmap& bitmap, const TJPEGImage& image, bool quantized)
                 Finding("an index beyond the palette", bitmap, image);
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TJPEGImage image;
     try {
         image.LoadFromBytes(std::span<const unsigned char>(data, size));

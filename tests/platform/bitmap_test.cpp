@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "exceptions.h"
 #include "graphics.h"
 #include "picture_fixtures.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -78,16 +78,19 @@ const Forgery kForgeries[] = {
     {"zero height", [](Bytes& b) { PutU32(b, bmp::kHeight, 0); }},
     {"most negative height", [](Bytes& b) { PutU32(b, bmp::kHeight, 0x80000000); }},
     {"height beyond the pixel data", [](Bytes& b) { PutU32(b, bmp::kHeight, 4); }},
-    {"huge width and height", [](Bytes& b) { PutU32(b, bmp::kWidth, 0x7FFFFFFF), PutU32(b, bmp::kHeight, 0x7FFFFFFF); }},
+    {"huge width and height",
+     [](Bytes& b) { PutU32(b, bmp::kWidth, 0x7FFFFFFF), PutU32(b, bmp::kHeight, 0x7FFFFFFF); }},
     {"width beyond the pixel data", [](Bytes& b) { PutU32(b, bmp::kWidth, 40); }},
     {"two planes", [](Bytes& b) { PutU16(b, bmp::kPlanes, 2); }},
     {"16 bits per pixel", [](Bytes& b) { PutU16(b, bmp::kBits, 16); }},
     {"run-length compression", [](Bytes& b) { PutU32(b, bmp::kCompression, 2); }},
     {"more colours than the depth holds", [](Bytes& b) { PutU32(b, bmp::kColoursUsed, 17); }},
-    {"palette past the end", [](Bytes& b) { PutU32(b, bmp::kColoursUsed, 16), b.resize(bmp::kPalette + 20); }},
+    {"palette past the end",
+     [](Bytes& b) { PutU32(b, bmp::kColoursUsed, 16), b.resize(bmp::kPalette + 20); }},
     {"pixel offset past the end", [](Bytes& b) { PutU32(b, bmp::kPixelOffset, 0xFFFFFFF0); }},
     {"pixel offset inside the header", [](Bytes& b) { PutU32(b, bmp::kPixelOffset, 20); }},
-    {"pixel beyond the palette", [](Bytes& b) { PutU32(b, bmp::kColoursUsed, 2); }},  // indices go to 3
+    {"pixel beyond the palette",
+     [](Bytes& b) { PutU32(b, bmp::kColoursUsed, 2); }},  // indices go to 3
 };
 
 TEST(Bitmap, RejectsForgedHeadersAndKeepsWhatItHeld) {

@@ -33,7 +33,7 @@ struct FakePeer : FormPeer {
 };
 
 class FakeBackend : public Backend {
-public:
+  public:
     // The line height of a font of this (negative) height; 13 for the window font.
     std::function<int(int fontHeight)> lineHeight = [](int h) { return -h + 2; };
     // Every character is this wide.
@@ -41,12 +41,24 @@ public:
     std::vector<std::string> errorsShown;
     std::optional<int> showCommand;
 
-    std::unique_ptr<FormPeer> CreateFormPeer(TForm&) override { return std::make_unique<FakePeer>(); }
-    std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel&, FormPeer&) override { return std::make_unique<FakePeer>(); }
-    std::unique_ptr<EditPeer> CreateEditPeer(TEdit&, FormPeer&) override { return std::make_unique<FakeEditPeer>(); }
-    std::unique_ptr<ControlPeer> CreateButtonPeer(TButton&, FormPeer&) override { return std::make_unique<FakePeer>(); }
-    std::unique_ptr<ControlPeer> CreateBitBtnPeer(TBitBtn&, FormPeer&) override { return std::make_unique<FakePeer>(); }
-    std::unique_ptr<ControlPeer> CreateImagePeer(TImage&, FormPeer&) override { return std::make_unique<FakePeer>(); }
+    std::unique_ptr<FormPeer> CreateFormPeer(TForm&) override {
+        return std::make_unique<FakePeer>();
+    }
+    std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel&, FormPeer&) override {
+        return std::make_unique<FakePeer>();
+    }
+    std::unique_ptr<EditPeer> CreateEditPeer(TEdit&, FormPeer&) override {
+        return std::make_unique<FakeEditPeer>();
+    }
+    std::unique_ptr<ControlPeer> CreateButtonPeer(TButton&, FormPeer&) override {
+        return std::make_unique<FakePeer>();
+    }
+    std::unique_ptr<ControlPeer> CreateBitBtnPeer(TBitBtn&, FormPeer&) override {
+        return std::make_unique<FakePeer>();
+    }
+    std::unique_ptr<ControlPeer> CreateImagePeer(TImage&, FormPeer&) override {
+        return std::make_unique<FakePeer>();
+    }
     TSize TextExtent(const TFont& font, std::string_view text) override {
         return {static_cast<int>(text.size()) * charWidth, lineHeight(font.Height)};
     }

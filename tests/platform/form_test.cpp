@@ -1,3 +1,5 @@
+#include "form.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,7 +10,6 @@
 #include "edit.h"
 #include "embedded_resources.h"
 #include "fake_backend.h"
-#include "form.h"
 #include "form_binding.h"
 #include "image.h"
 #include "label.h"
@@ -21,7 +22,7 @@ void PrintTo(const TRect& r, std::ostream* out) {
 namespace {
 
 class StoredForm : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TPicture::UnregisterAll();
         TPicture::RegisterFileFormat<TJPEGImage>("jpeg", "JPEG Image File");
@@ -58,11 +59,11 @@ TEST_F(StoredForm, BuildsTheMainWindowAsStored) {
         TRect bounds;
         int tabOrder;
     } expected[] = {
-        {"Image1", {0, 0, 636, 160}, -1},   {"Label1", {8, 24, 24 * 6, 15}, -1},
+        {"Image1", {0, 0, 636, 160}, -1},      {"Label1", {8, 24, 24 * 6, 15}, -1},
         {"Label2", {184, 24, 21 * 6, 15}, -1}, {"Label5", {440, 32, 14 * 6, 15}, -1},
-        {"Edit1", {16, 56, 153, 21}, 0},    {"Edit2", {184, 56, 161, 21}, 1},
-        {"Button1", {192, 112, 75, 25}, 2}, {"Edit3", {360, 56, 273, 21}, 3},
-        {"BitBtn1", {296, 112, 75, 25}, 4}, {"BitBtn2", {400, 112, 75, 25}, 5},
+        {"Edit1", {16, 56, 153, 21}, 0},       {"Edit2", {184, 56, 161, 21}, 1},
+        {"Button1", {192, 112, 75, 25}, 2},    {"Edit3", {360, 56, 273, 21}, 3},
+        {"BitBtn1", {296, 112, 75, 25}, 4},    {"BitBtn2", {400, 112, 75, 25}, 5},
     };
     ASSERT_EQ(form.ControlCount(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < form.ControlCount(); ++i) {
@@ -109,7 +110,8 @@ TEST_F(StoredForm, ScalesByTheMeasuredTextHeightButNotThePicture) {
     EXPECT_EQ(edit1.Font().Height, -14);  // its own font, scaled the same
     EXPECT_EQ(edit1.BoundsRect(), (TRect{20, 69, 188, MulDivRounded(14, 16, 11) + 8}));
     auto& button1 = Control<TButton>(form, "Button1");
-    EXPECT_EQ(button1.BoundsRect(), (TRect{236, 138, 93, 31}));  // right 267 -> 329, bottom 137 -> 169
+    EXPECT_EQ(button1.BoundsRect(),
+              (TRect{236, 138, 93, 31}));  // right 267 -> 329, bottom 137 -> 169
     auto& label5 = Control<TLabel>(form, "Label5");
     EXPECT_EQ(label5.Font().Height, -16);
     EXPECT_EQ(label5.Left(), 542);  // 541.5
@@ -166,7 +168,8 @@ TEST_F(StoredForm, GlyphsBottomLeftColourIsTransparent) {
         int opaque = 0;
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x) {
-                EXPECT_EQ(glyph.Opaque(x, y), !(glyph.Pixel(x, y) == c.transparent)) << c.button << " " << x << "," << y;
+                EXPECT_EQ(glyph.Opaque(x, y), !(glyph.Pixel(x, y) == c.transparent))
+                    << c.button << " " << x << "," << y;
                 opaque += glyph.Opaque(x, y);
             }
         EXPECT_GT(opaque, 40) << c.button << ": the picture itself shows";
@@ -176,7 +179,7 @@ TEST_F(StoredForm, GlyphsBottomLeftColourIsTransparent) {
 
 // A layout of our own in place of the stored one.
 class BrokenLayout : public testing::Test {
-protected:
+  protected:
     void TearDown() override { TPicture::UnregisterAll(); }
     std::string Error(const std::string& text) {
         const std::map<std::string, std::string> files = {{"Test.layout", text}};
@@ -205,7 +208,8 @@ TEST_F(BrokenLayout, IsRejectedNamingTheLine) {
         {"  Color = clPink\n", "Test.layout, line 2: Color: unknown colour clPink"},
         {"  BorderStyle = bsRound\n", "Test.layout, line 2: BorderStyle: unknown value bsRound"},
         {"  object Memo1: TMemo\n  end\n", "Test.layout, line 2: unknown control class TMemo"},
-        {"  object Edit1: TEdit\n    Text = 5\n  end\n", "Test.layout, line 3: Text: expected a quoted string"},
+        {"  object Edit1: TEdit\n    Text = 5\n  end\n",
+         "Test.layout, line 3: Text: expected a quoted string"},
         {"  object Edit1: TEdit\n  end\n  object Edit1: TEdit\n  end\n",
          "Test.layout, line 4: a second control named Edit1"},
         {"  object Image1: TImage\n    Picture = TJPEGImage 'missing.jpg'\n  end\n",
@@ -226,7 +230,8 @@ TEST_F(BrokenLayout, IsRejectedNamingTheLine) {
 TEST(Components, OwnerFreesWhatItOwnsAndAFreedComponentLeavesItsOwner) {
     std::vector<std::string> freed;
     struct Tracked : TComponent {
-        Tracked(TComponent* owner, std::string name, std::vector<std::string>& log) : TComponent(owner), log_(log) {
+        Tracked(TComponent* owner, std::string name, std::vector<std::string>& log)
+            : TComponent(owner), log_(log) {
             SetName(std::move(name));
         }
         ~Tracked() override { log_.push_back(Name()); }

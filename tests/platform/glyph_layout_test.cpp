@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "glyph_layout.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,10 +24,10 @@ TEST(GlyphButtonLayout, CentresGlyphGapAndCaptionAsOneBlock) {
     };
     for (const auto& c : cases) {
         const auto layout = LayOutGlyphButton(c.button, c.glyph, c.caption, 4, c.pressed);
-        EXPECT_EQ(layout, c.expected) << "button " << c.button.width << "x" << c.button.height << " caption "
-                                      << c.caption.width << (c.pressed ? " pressed" : "") << ": glyph "
-                                      << layout.glyph.x << "," << layout.glyph.y << " caption "
-                                      << layout.caption.x << "," << layout.caption.y;
+        EXPECT_EQ(layout, c.expected)
+            << "button " << c.button.width << "x" << c.button.height << " caption "
+            << c.caption.width << (c.pressed ? " pressed" : "") << ": glyph " << layout.glyph.x
+            << "," << layout.glyph.y << " caption " << layout.caption.x << "," << layout.caption.y;
     }
 }
 

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "exceptions.h"
 #include "graphics.h"
 #include "picture_fixtures.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,8 +17,10 @@ IconImage Diagonal(int size, int bits) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const bool line = x == size - 1 - y;
-            if (bits <= 8) icon.colour.values.push_back(line ? 2 : 1);
-            else icon.colour.values.push_back(line ? 0xFFFF00u : 0xFF0000u);
+            if (bits <= 8)
+                icon.colour.values.push_back(line ? 2 : 1);
+            else
+                icon.colour.values.push_back(line ? 0xFFFF00u : 0xFF0000u);
             icon.transparent.push_back(x + y < size / 2);
         }
     return icon;
@@ -63,16 +65,20 @@ TEST(Icon, RejectsEveryTruncationAndForgedDirectories) {
         std::uint32_t value;
         bool wide;
     } forgeries[] = {
-        {"cursor type", 2, 2, false},      {"no images", 4, 0, false},
-        {"many images", 4, 999, false},    {"image past the end", 18, 0xFFFFFF00, true},
+        {"cursor type", 2, 2, false},
+        {"no images", 4, 0, false},
+        {"many images", 4, 999, false},
+        {"image past the end", 18, 0xFFFFFF00, true},
         {"image size past the end", 14, 0x7FFFFFFF, true},
         {"odd stored height", 22 + 8, 63, true},
         {"PNG image", 22, 0x474E5089, true},
     };
     for (const auto& f : forgeries) {
         Bytes bytes = good;
-        if (f.wide) PutU32(bytes, f.offset, f.value);
-        else PutU16(bytes, f.offset, static_cast<std::uint16_t>(f.value));
+        if (f.wide)
+            PutU32(bytes, f.offset, f.value);
+        else
+            PutU16(bytes, f.offset, static_cast<std::uint16_t>(f.value));
         EXPECT_THROW(TIcon().LoadFromBytes(bytes), EInvalidGraphic) << f.name;
     }
 }

@@ -1,15 +1,14 @@
-#include "exceptions.h"
-#include "graphics.h"
-#include "picture_fixtures.h"
-
 #include <gtest/gtest.h>
+#include <jerror.h>
+#include <jpeglib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include <jpeglib.h>
-#include <jerror.h>
+#include "exceptions.h"
+#include "graphics.h"
+#include "picture_fixtures.h"
 
 namespace {
 
@@ -22,8 +21,10 @@ std::vector<TRGB> TestPixels() {
     std::vector<TRGB> p;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            if (x < 32) p.push_back(y < 16 ? (x < 16 ? kRed : kGreen) : (x < 16 ? kBlue : kWhite));
-            else p.push_back({std::uint8_t((x - 32) * 8), std::uint8_t(y * 8), 128});
+            if (x < 32)
+                p.push_back(y < 16 ? (x < 16 ? kRed : kGreen) : (x < 16 ? kBlue : kWhite));
+            else
+                p.push_back({std::uint8_t((x - 32) * 8), std::uint8_t(y * 8), 128});
         }
     return p;
 }
@@ -45,7 +46,9 @@ void ExpectNear(TRGB actual, TRGB expected, int tolerance) {
     EXPECT_NEAR(actual.b, expected.b, tolerance);
 }
 
-std::string JpegError(int code) { return "JPEG error #" + std::to_string(code); }
+std::string JpegError(int code) {
+    return "JPEG error #" + std::to_string(code);
+}
 
 TEST(JpegImage, DecodesToTrueColour) {
     TJPEGImage image;
@@ -61,7 +64,7 @@ TEST(JpegImage, DecodesToTrueColour) {
         ExpectNear(bitmap.Pixel(s.x, s.y), s.colour, 8);
     }
     ExpectNear(bitmap.Pixel(60, 28), {224, 224, 128}, 12);  // the gradient's far corner
-    EXPECT_EQ(&image.Bitmap(32), &bitmap);  // decoded once, cached
+    EXPECT_EQ(&image.Bitmap(32), &bitmap);                  // decoded once, cached
 }
 
 TEST(JpegImage, QuantisesTo236ColoursForPalettedDisplays) {
@@ -76,7 +79,8 @@ TEST(JpegImage, QuantisesTo236ColoursForPalettedDisplays) {
         EXPECT_LE(colours, 236u);
         EXPECT_GT(colours, 100u);  // the gradient needs many
         for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) ASSERT_LT(bitmap.Index(x, y), colours) << x << "," << y;
+            for (int x = 0; x < kWidth; ++x)
+                ASSERT_LT(bitmap.Index(x, y), colours) << x << "," << y;
         for (const Square& s : kSquares) ExpectNear(bitmap.Pixel(s.x, s.y), s.colour, 24);
     }
     EXPECT_EQ(&image.Bitmap(8), &image.Bitmap(1));
@@ -100,15 +104,40 @@ const BrokenStream kBrokenHeaders[] = {
     {"empty", [] { return Bytes{}; }, JERR_INPUT_EMPTY},
     {"not a JPEG", [] { return Bytes{'B', 'M', 0, 0, 0, 0}; }, JERR_NO_SOI},
     {"cut before the frame header",
-     [] { Bytes b = TestJpeg(); b.resize(FindMarker(b, 0xC0)); return b; }, JERR_NO_IMAGE},
+     [] {
+         Bytes b = TestJpeg();
+         b.resize(FindMarker(b, 0xC0));
+         return b;
+     },
+     JERR_NO_IMAGE},
     {"cut inside the frame header",
-     [] { Bytes b = TestJpeg(); b.resize(FindMarker(b, 0xC0) + 5); return b; }, JERR_BAD_LENGTH},
+     [] {
+         Bytes b = TestJpeg();
+         b.resize(FindMarker(b, 0xC0) + 5);
+         return b;
+     },
+     JERR_BAD_LENGTH},
     {"cut inside a Huffman table",
-     [] { Bytes b = TestJpeg(); b.resize(FindMarker(b, 0xC4) + 30); return b; }, JERR_SOF_NO_SOS},
+     [] {
+         Bytes b = TestJpeg();
+         b.resize(FindMarker(b, 0xC4) + 30);
+         return b;
+     },
+     JERR_SOF_NO_SOS},
     {"sample precision 9",
-     [] { Bytes b = TestJpeg(); b[FindMarker(b, 0xC0) + 4] = 9; return b; }, JERR_BAD_PRECISION},
+     [] {
+         Bytes b = TestJpeg();
+         b[FindMarker(b, 0xC0) + 4] = 9;
+         return b;
+     },
+     JERR_BAD_PRECISION},
     {"Huffman table of more than 256 codes",
-     [] { Bytes b = TestJpeg(); b[FindMarker(b, 0xC4) + 5 + 15] = 255; return b; }, JERR_BAD_HUFF_TABLE},
+     [] {
+         Bytes b = TestJpeg();
+         b[FindMarker(b, 0xC4) + 5 + 15] = 255;
+         return b;
+     },
+     JERR_BAD_HUFF_TABLE},
 };
 
 TEST(JpegImage, BrokenHeaderThrowsTheLibrarysCodeAndKeepsThePicture) {
@@ -182,7 +211,7 @@ TEST(JpegImage, AnyCorruptedByteDecodesOrThrowsInvalidGraphic) {
 
 TEST(JpegImage, RefusesToDecodeAnOversizedImage) {
     Bytes jpeg = TestJpeg();
-    const std::size_t frame = FindMarker(jpeg, 0xC0);  // height at +5, width at +7
+    const std::size_t frame = FindMarker(jpeg, 0xC0);   // height at +5, width at +7
     for (std::size_t field : {frame + 5, frame + 7}) {  // 65000, near the library's limit
         jpeg[field] = 0xFD;
         jpeg[field + 1] = 0xE8;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "layout_reader.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -34,7 +34,8 @@ TEST(LayoutReader, ReadsObjectsPropertiesAndEveryKindOfValue) {
     ASSERT_EQ(root.children.size(), 2u);
     EXPECT_EQ(root.children[0].name, "Image1");
     EXPECT_EQ(root.children[0].line, 9);
-    EXPECT_EQ(root.children[0].properties[0].Graphic(), (LayoutGraphic{"TJPEGImage", "background.jpg"}));
+    EXPECT_EQ(root.children[0].properties[0].Graphic(),
+              (LayoutGraphic{"TJPEGImage", "background.jpg"}));
     EXPECT_EQ(root.children[0].properties[0].line, 10);
     EXPECT_EQ(root.children[1].className, "TEdit");
 }
@@ -61,17 +62,21 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"", "line 0: the layout holds no object"},
         Malformed{"thing Form1: TForm1\nend\n", "line 1: expected 'object'"},
         Malformed{"object Form1 TForm1\nend\n", "line 1: expected ':' after the object's name"},
-        Malformed{"object Form1: TForm1\n  Left 3\nend\n", "line 2: expected '=' after the property name"},
+        Malformed{"object Form1: TForm1\n  Left 3\nend\n",
+                  "line 2: expected '=' after the property name"},
         Malformed{"object Form1: TForm1\n\n  Left =\nend\n", "line 3: expected a value after '='"},
         Malformed{"object Form1: TForm1\n  Caption = 'open\nend\n", "line 2: unterminated string"},
         Malformed{"object Form1: TForm1\n  Left = 12px\nend\n", "line 2: malformed number"},
-        Malformed{"object Form1: TForm1\n  Left = 99999999999\nend\n", "line 2: number out of range"},
+        Malformed{"object Form1: TForm1\n  Left = 99999999999\nend\n",
+                  "line 2: number out of range"},
         Malformed{"object Form1: TForm1\n  Style = [a b]\nend\n", "line 2: expected ',' or ']'"},
-        Malformed{"object Form1: TForm1\n  Left = 1 2\nend\n", "line 2: unexpected text after the value"},
+        Malformed{"object Form1: TForm1\n  Left = 1 2\nend\n",
+                  "line 2: unexpected text after the value"},
         Malformed{"object Form1: TForm1\n  object Edit1: TEdit\n  Left = 1\nend\n",
                   "line 4: 'end' missing for object Form1"},
         Malformed{"object Form1: TForm1\nend\nend\n", "line 3: text after the last 'end'"},
-        Malformed{"object Form1: TForm1\n  = 3\nend\n", "line 2: expected a property, 'object' or 'end'"}));
+        Malformed{"object Form1: TForm1\n  = 3\nend\n",
+                  "line 2: expected a property, 'object' or 'end'"}));
 
 TEST(LayoutProperty, ValueOfAnotherTypeNamesLineAndProperty) {
     const auto root = ReadLayout("object Form1: TForm1\n  Left = 'x'\n  Visible = Maybe\nend\n");
@@ -81,7 +86,8 @@ TEST(LayoutProperty, ValueOfAnotherTypeNamesLineAndProperty) {
     } cases[] = {
         {[&] { root.properties[0].Int(); }, "line 2: Left: expected a number"},
         {[&] { root.properties[0].Set(); }, "line 2: Left: expected a set in brackets"},
-        {[&] { root.properties[0].Graphic(); }, "line 2: Left: expected a graphic class and a resource name"},
+        {[&] { root.properties[0].Graphic(); },
+         "line 2: Left: expected a graphic class and a resource name"},
         {[&] { root.properties[1].Bool(); }, "line 3: Visible: expected True or False"},
         {[&] { root.properties[1].String(); }, "line 3: Visible: expected a quoted string"},
     };

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "navigation.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -14,8 +14,13 @@ TEST(Navigation, TabGoesRoundInTabOrderBothWays) {
         bool forward;
         int expected;
     } cases[] = {
-        {std::nullopt, true, 0}, {std::nullopt, false, 5}, {0, true, 1}, {2, true, 3},
-        {5, true, 0},            {0, false, 5},            {3, false, 2},
+        {std::nullopt, true, 0},
+        {std::nullopt, false, 5},
+        {0, true, 1},
+        {2, true, 3},
+        {5, true, 0},
+        {0, false, 5},
+        {3, false, 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NextInTabOrder(mainWindow, c.current, c.forward), c.expected)

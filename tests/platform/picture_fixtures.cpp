@@ -1,11 +1,11 @@
 #include "picture_fixtures.h"
 
+#include <jpeglib.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <stdexcept>
-
-#include <jpeglib.h>
 
 void PutU16(Bytes& b, std::size_t at, std::uint16_t v) {
     b.at(at) = v & 0xFF;
@@ -23,7 +23,9 @@ namespace {
 void Append(Bytes& b, std::initializer_list<std::uint8_t> bytes) {
     for (std::uint8_t byte : bytes) b.push_back(byte);
 }
-void Append16(Bytes& b, std::uint16_t v) { Append(b, {std::uint8_t(v), std::uint8_t(v >> 8)}); }
+void Append16(Bytes& b, std::uint16_t v) {
+    Append(b, {std::uint8_t(v), std::uint8_t(v >> 8)});
+}
 void Append32(Bytes& b, std::uint32_t v) {
     Append16(b, v & 0xFFFF);
     Append16(b, v >> 16);
@@ -31,7 +33,8 @@ void Append32(Bytes& b, std::uint32_t v) {
 
 // Rows of `values` (rows from the top) packed as stored: bottom-up unless topDown,
 // each row padded to four bytes.
-Bytes PackRows(int bits, int width, int height, const std::vector<std::uint32_t>& values, bool topDown) {
+Bytes PackRows(int bits, int width, int height, const std::vector<std::uint32_t>& values,
+               bool topDown) {
     const std::size_t stride = (std::size_t(width) * bits + 31) / 32 * 4;
     Bytes out(stride * height, 0);
     for (int y = 0; y < height; ++y) {

@@ -2,10 +2,10 @@
 // Small picture files made in the tests: BMP and icon files written field by field, and
 // JPEG streams from libjpeg's compressor.
 
-#include "graphics.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "graphics.h"
 
 using Bytes = std::vector<unsigned char>;
 

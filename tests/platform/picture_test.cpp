@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
+
 #include "exceptions.h"
 #include "graphics.h"
 #include "picture_fixtures.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
 class Picture : public testing::Test {
-protected:
+  protected:
     void SetUp() override { TPicture::UnregisterAll(); }
     void TearDown() override { TPicture::UnregisterAll(); }
     const Bytes jpeg_ = MakeJpeg(16, 8, std::vector<TRGB>(16 * 8, TRGB{0, 0, 255}));
@@ -22,9 +22,12 @@ TEST_F(Picture, RegistryFindsClassAndDescriptionByExtension) {
         const char* className;
         const char* description;
     } cases[] = {
-        {"jpeg", "TJPEGImage", "JPEG Image File"}, {"JPG", "TJPEGImage", "JPEG Image File"},
-        {"Bmp", "TBitmap", "Bitmaps"},             {"gif", "", ""},
-        {"jp", "", ""},                            {"", "", ""},
+        {"jpeg", "TJPEGImage", "JPEG Image File"},
+        {"JPG", "TJPEGImage", "JPEG Image File"},
+        {"Bmp", "TBitmap", "Bitmaps"},
+        {"gif", "", ""},
+        {"jp", "", ""},
+        {"", "", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TPicture::ClassForExtension(c.extension), c.className) << c.extension;

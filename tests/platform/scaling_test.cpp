@@ -1,8 +1,8 @@
+#include "scaling.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
-
-#include "scaling.h"
 
 namespace {
 
@@ -10,8 +10,14 @@ TEST(MulDiv, RoundsHalfAwayFromZero) {
     struct Case {
         int value, numerator, denominator, expected;
     } cases[] = {
-        {-11, 14, 13, -12}, {11, 14, 13, 12}, {13, 1, 2, 7}, {-13, 1, 2, -7},
-        {12, 1, 2, 6},      {5, -1, 2, -3},   {5, 1, -2, -3}, {0, 16, 13, 0},
+        {-11, 14, 13, -12},
+        {11, 14, 13, 12},
+        {13, 1, 2, 7},
+        {-13, 1, 2, -7},
+        {12, 1, 2, 6},
+        {5, -1, 2, -3},
+        {5, 1, -2, -3},
+        {0, 16, 13, 0},
         {2000000000, 3, 4, 1500000000},  // the product needs more than 32 bits
         {2000000000, 16, 13, INT_MAX},   // beyond int: held at the limit, not wrapped
         {-2000000000, 16, 13, INT_MIN},
@@ -28,11 +34,11 @@ TEST(ScaleRect, MovesEdgesAndDerivesSizesAtAnotherTextHeight) {
         int measured;
         TRect expected;
     } cases[] = {
-        {{16, 56, 153, 21}, 13, {16, 56, 153, 21}},   // the design height: unchanged
-        {{16, 56, 153, 21}, 16, {20, 69, 188, 26}},   // right 169 -> 208, bottom 77 -> 95
-        {{184, 56, 161, 21}, 16, {226, 69, 199, 26}}, // right 345 -> 425
-        {{192, 112, 75, 25}, 14, {207, 121, 81, 27}}, // right 267 -> 288, bottom 137 -> 148
-        {{0, 0, 636, 160}, 10, {0, 0, 489, 123}},     // smaller text shrinks
+        {{16, 56, 153, 21}, 13, {16, 56, 153, 21}},    // the design height: unchanged
+        {{16, 56, 153, 21}, 16, {20, 69, 188, 26}},    // right 169 -> 208, bottom 77 -> 95
+        {{184, 56, 161, 21}, 16, {226, 69, 199, 26}},  // right 345 -> 425
+        {{192, 112, 75, 25}, 14, {207, 121, 81, 27}},  // right 267 -> 288, bottom 137 -> 148
+        {{0, 0, 636, 160}, 10, {0, 0, 489, 123}},      // smaller text shrinks
     };
     for (const auto& c : cases) {
         const auto scaled = ScaleRect(c.rect, c.measured, 13);

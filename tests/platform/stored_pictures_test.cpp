@@ -1,12 +1,12 @@
 // The program's own pictures, read as the window reads them.
-#include "graphics.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "graphics.h"
 
 namespace {
 

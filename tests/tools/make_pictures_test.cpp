@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
-
-#include <cstdio>  // jpeglib.h needs FILE
 #include <jpeglib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>  // jpeglib.h needs FILE
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -25,7 +23,8 @@ Bytes ReadFile(const fs::path& path) {
 }
 
 std::uint32_t LE32(const Bytes& bytes, std::size_t at) {
-    return bytes.at(at) | bytes.at(at + 1) << 8 | bytes.at(at + 2) << 16 | std::uint32_t{bytes.at(at + 3)} << 24;
+    return bytes.at(at) | bytes.at(at + 1) << 8 | bytes.at(at + 2) << 16 |
+           std::uint32_t{bytes.at(at + 3)} << 24;
 }
 
 std::uint16_t LE16(const Bytes& bytes, std::size_t at) {
@@ -35,21 +34,25 @@ std::uint16_t LE16(const Bytes& bytes, std::size_t at) {
 const fs::path kResources = RESOURCES_DIR;
 
 TEST(MakePictures, WritesExactlyTheCommittedPictures) {
-    const fs::path out = fs::path(testing::TempDir()) / ("make_pictures_" + std::to_string(::getpid()));
+    const fs::path out =
+        fs::path(testing::TempDir()) / ("make_pictures_" + std::to_string(::getpid()));
     fs::create_directories(out);
     const std::string command = std::string("'") + MAKE_PICTURES_PATH + "' '" + out.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    for (const char* name : {"background.jpg", "glyph_clear.bmp", "glyph_close.bmp", "mainicon.ico"}) {
+    for (const char* name :
+         {"background.jpg", "glyph_clear.bmp", "glyph_close.bmp", "mainicon.ico"}) {
         SCOPED_TRACE(name);
         const Bytes made = ReadFile(out / name);
         ASSERT_FALSE(made.empty());
-        EXPECT_TRUE(made == ReadFile(kResources / name)) << "run `make pictures` and commit resources/";
+        EXPECT_TRUE(made == ReadFile(kResources / name))
+            << "run `make pictures` and commit resources/";
     }
     fs::remove_all(out);
 }
 
 TEST(MakePictures, RefusesAMissingOutputDirectory) {
-    const std::string command = std::string("'") + MAKE_PICTURES_PATH + "' /nonexistent/pictures 2>/dev/null";
+    const std::string command =
+        std::string("'") + MAKE_PICTURES_PATH + "' /nonexistent/pictures 2>/dev/null";
     EXPECT_NE(std::system(command.c_str()), 0);
 }
 
@@ -60,19 +63,20 @@ TEST(MakePictures, GlyphsAre16ColourBitmapsWithTheirTransparentColourBottomLeft)
         const char* name;
         std::uint8_t red, green, blue;
     };
-    for (const Case& c : {Case{"glyph_clear.bmp", 192, 192, 192}, Case{"glyph_close.bmp", 255, 255, 255}}) {
+    for (const Case& c :
+         {Case{"glyph_clear.bmp", 192, 192, 192}, Case{"glyph_close.bmp", 255, 255, 255}}) {
         SCOPED_TRACE(c.name);
         const Bytes bmp = ReadFile(kResources / c.name);
         ASSERT_GE(bmp.size(), 54u);
         EXPECT_EQ(bmp[0], 'B');
         EXPECT_EQ(bmp[1], 'M');
-        EXPECT_EQ(LE32(bmp, 14), 40u);                        // BITMAPINFOHEADER
-        EXPECT_EQ(LE32(bmp, 18), 20u);                        // width
-        EXPECT_EQ(LE32(bmp, 22), 20u);                        // height, positive: bottom-up
-        EXPECT_EQ(LE16(bmp, 28), 4u);                         // bits per pixel
-        EXPECT_EQ(LE32(bmp, 30), 0u);                         // uncompressed
-        const unsigned first = bmp.at(LE32(bmp, 10)) >> 4;    // first stored row is the bottom row
-        const std::size_t entry = 54 + 4 * first;             // palette quads are B, G, R, 0
+        EXPECT_EQ(LE32(bmp, 14), 40u);                      // BITMAPINFOHEADER
+        EXPECT_EQ(LE32(bmp, 18), 20u);                      // width
+        EXPECT_EQ(LE32(bmp, 22), 20u);                      // height, positive: bottom-up
+        EXPECT_EQ(LE16(bmp, 28), 4u);                       // bits per pixel
+        EXPECT_EQ(LE32(bmp, 30), 0u);                       // uncompressed
+        const unsigned first = bmp.at(LE32(bmp, 10)) >> 4;  // first stored row is the bottom row
+        const std::size_t entry = 54 + 4 * first;           // palette quads are B, G, R, 0
         EXPECT_EQ(bmp.at(entry + 2), c.red);
         EXPECT_EQ(bmp.at(entry + 1), c.green);
         EXPECT_EQ(bmp.at(entry), c.blue);
@@ -93,8 +97,11 @@ TEST(MakePictures, IconIsOne16ColourImageMaskedAroundTheHeart) {
     EXPECT_EQ(LE32(ico, image + 8), 64u);  // height doubled: colours and mask
     EXPECT_EQ(LE16(ico, image + 14), 4u);
     const std::size_t mask = image + 40 + 16 * 4 + 32 * 16;  // rows of 4 bytes, bottom-up
-    const auto transparent = [&](int x, int y) { return (ico.at(mask + (31 - y) * 4 + x / 8) >> (7 - x % 8) & 1) != 0; };
-    for (auto [x, y] : {std::pair{0, 0}, {31, 31}, {0, 31}, {31, 16}}) EXPECT_TRUE(transparent(x, y)) << x << "," << y;
+    const auto transparent = [&](int x, int y) {
+        return (ico.at(mask + (31 - y) * 4 + x / 8) >> (7 - x % 8) & 1) != 0;
+    };
+    for (auto [x, y] : {std::pair{0, 0}, {31, 31}, {0, 31}, {31, 16}})
+        EXPECT_TRUE(transparent(x, y)) << x << "," << y;
     EXPECT_FALSE(transparent(10, 10));
     EXPECT_FALSE(transparent(16, 22));
 }
@@ -129,7 +136,8 @@ TEST(MakePictures, BackgroundIsABaselineYCbCrJpegWithItsMarkers) {
 
     bool exif = false, icc = false;
     for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next) {
-        const std::string head(reinterpret_cast<const char*>(m->data), std::min<unsigned>(m->data_length, 12));
+        const std::string head(reinterpret_cast<const char*>(m->data),
+                               std::min<unsigned>(m->data_length, 12));
         exif |= m->marker == JPEG_APP0 + 1 && head.compare(0, 6, std::string("Exif\0\0", 6)) == 0;
         icc |= m->marker == JPEG_APP0 + 2 && head == std::string("ICC_PROFILE\0", 12);
     }

@@ -20,10 +20,14 @@ std::vector<unsigned char> BrokenBackground() {
             if (jpeg[i] == 0xFF && jpeg[i + 1] == code) return i;
         return jpeg.size();
     };
-    const auto segmentEnd = [&](std::size_t at) { return at + 2 + (jpeg[at + 2] << 8 | jpeg[at + 3]); };
+    const auto segmentEnd = [&](std::size_t at) {
+        return at + 2 + (jpeg[at + 2] << 8 | jpeg[at + 3]);
+    };
     const auto sof = marker(0xC0), sos = marker(0xDA);
-    std::vector<unsigned char> broken(jpeg.begin(), jpeg.begin() + static_cast<long>(segmentEnd(sos) + 200));
-    broken.insert(broken.end(), jpeg.begin() + static_cast<long>(sof), jpeg.begin() + static_cast<long>(segmentEnd(sof)));
+    std::vector<unsigned char> broken(jpeg.begin(),
+                                      jpeg.begin() + static_cast<long>(segmentEnd(sos) + 200));
+    broken.insert(broken.end(), jpeg.begin() + static_cast<long>(sof),
+                  jpeg.begin() + static_cast<long>(segmentEnd(sof)));
     broken.insert(broken.end(), {0xFF, 0xD9});
     return broken;
 }
@@ -34,7 +38,7 @@ std::span<const unsigned char> Resources(std::string_view name) {
 }
 
 class TBrokenForm : public TForm {
-public:
+  public:
     explicit TBrokenForm(TComponent* owner) : TForm(owner, "Form1.layout", Resources) {}
 };
 

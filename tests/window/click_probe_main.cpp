@@ -15,7 +15,8 @@ int main() {
     TPicture::RegisterFileFormat<TJPEGImage>("jpeg", "JPEG Image File");
     TPicture::RegisterFileFormat<TJPEGImage>("jpg", "JPEG Image File");
     application.CreateForm(Form1);
-    for (TButton* button : {Form1->Button1, static_cast<TButton*>(Form1->BitBtn1), static_cast<TButton*>(Form1->BitBtn2)})
+    for (TButton* button : {Form1->Button1, static_cast<TButton*>(Form1->BitBtn1),
+                            static_cast<TButton*>(Form1->BitBtn2)})
         button->OnClick = [](TComponent* sender) {
             std::printf("%s %d\n", sender->Name().c_str(), Form1->ModalResult());
             std::fflush(stdout);

@@ -16,8 +16,8 @@ using namespace xharness;
 
 // Client-area rectangles of the controls at the design text height.
 inline const std::map<std::string, Rect> controlRects = {
-    {"Edit1", {16, 56, 153, 21}},    {"Edit2", {184, 56, 161, 21}},   {"Button1", {192, 112, 75, 25}},
-    {"Edit3", {360, 56, 273, 21}},   {"BitBtn1", {296, 112, 75, 25}}, {"BitBtn2", {400, 112, 75, 25}},
+    {"Edit1", {16, 56, 153, 21}},  {"Edit2", {184, 56, 161, 21}},   {"Button1", {192, 112, 75, 25}},
+    {"Edit3", {360, 56, 273, 21}}, {"BitBtn1", {296, 112, 75, 25}}, {"BitBtn2", {400, 112, 75, 25}},
 };
 
 // One running instance of the program on a given X server, its main window found,
@@ -107,7 +107,9 @@ class RunningWindow : public OwnServer, public ProgramInstance {
         : OwnServer(options), ProgramInstance(server, exe, launch) {}
 };
 
-inline Rgb ToRgb(TRGB c) { return {c.r, c.g, c.b}; }
+inline Rgb ToRgb(TRGB c) {
+    return {c.r, c.g, c.b};
+}
 
 // A button glyph of the program's resources, its bottom-left colour transparent.
 inline TBitmap Glyph(const char* resource) {
@@ -124,7 +126,8 @@ inline std::optional<std::pair<int, int>> FindGlyph(const Image& button, const T
             bool match = true;
             for (int y = 0; y < glyph.Height() && match; ++y)
                 for (int x = 0; x < glyph.Width() && match; ++x)
-                    match = !glyph.Opaque(x, y) || button.pixel(ox + x, oy + y) == ToRgb(glyph.Pixel(x, y));
+                    match = !glyph.Opaque(x, y) ||
+                            button.pixel(ox + x, oy + y) == ToRgb(glyph.Pixel(x, y));
             if (match) return std::make_pair(ox, oy);
         }
     return std::nullopt;

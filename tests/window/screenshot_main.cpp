@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
         XServer server;
         Process app = server.launch({argv[1]});
         const auto window = wait_for_window(server.display(), app.pid());
-        if (!window || !wait_until_painted(server.display(), *window) || !wait_for_focus(server.display(), *window)) {
+        if (!window || !wait_until_painted(server.display(), *window) ||
+            !wait_for_focus(server.display(), *window)) {
             std::cerr << "the window did not come up\n";
             return 1;
         }

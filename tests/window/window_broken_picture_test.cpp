@@ -2,10 +2,10 @@
 // reports "JPEG error #N" in its error box once, and the window goes on with its colour.
 
 #include <gtest/gtest.h>
+#include <jerror.h>
+#include <jpeglib.h>
 
 #include <cstdio>  // before the JPEG library's header, which needs FILE
-#include <jpeglib.h>
-#include <jerror.h>
 
 #include "running_window.h"
 
@@ -26,7 +26,9 @@ TEST(WindowBrokenPicture, ReportedOnceInTheErrorBoxAndTheWindowGoesOn) {
     ASSERT_TRUE(copied);
     // The caption is the title from the program's file name; the library's message code.
     EXPECT_NE(copied->find("broken_picture\n"), std::string::npos) << *copied;
-    EXPECT_NE(copied->find("JPEG error #" + std::to_string(JERR_SOF_DUPLICATE) + ".\n"), std::string::npos) << *copied;
+    EXPECT_NE(copied->find("JPEG error #" + std::to_string(JERR_SOF_DUPLICATE) + ".\n"),
+              std::string::npos)
+        << *copied;
 
     ASSERT_TRUE(key(display, "Return"));
     ASSERT_TRUE(wait_until([&] { return windows_of(display, app.pid()).size() == 1; }));
@@ -35,7 +37,9 @@ TEST(WindowBrokenPicture, ReportedOnceInTheErrorBoxAndTheWindowGoesOn) {
     const auto client = client_rect(display, *window);
     ASSERT_TRUE(client);
     const Rect top{client->x, client->y, 636, 20};
-    EXPECT_TRUE(wait_until([&] { return capture(display, top).count({255, 255, 225}) == top.width * top.height; }));
+    EXPECT_TRUE(wait_until([&] {
+        return capture(display, top).count({255, 255, 225}) == top.width * top.height;
+    }));
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(windows_of(display, app.pid()).size(), 1u);
     EXPECT_TRUE(app.running());

@@ -7,8 +7,8 @@
 
 // Xlib last: its macros clash with other headers.
 #include <X11/Xlib.h>
-#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -21,7 +21,8 @@ struct Look {
 
 Look LookOf(const Image& client, const Rect& r, const TBitmap& glyph) {
     const auto at = FindGlyph(client.crop(r), glyph);
-    return {client.pixel(r.x, r.y), client.pixel(r.x + 1, r.y + 1), client.pixel(r.x + r.width - 2, r.y + r.height - 2),
+    return {client.pixel(r.x, r.y), client.pixel(r.x + 1, r.y + 1),
+            client.pixel(r.x + r.width - 2, r.y + r.height - 2),
             at.value_or(std::make_pair(-1, -1))};
 }
 

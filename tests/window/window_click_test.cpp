@@ -18,11 +18,20 @@ TEST(WindowClicks, MouseEnterAndSpaceClickTheButtonEnterInAFieldDoesNot) {
         const char* printed;  // everything printed so far
     } steps[] = {
         {[&] { EXPECT_TRUE(key(w.display, "Return")); }, ""},  // in Edit1
-        {[&] { EXPECT_TRUE(key(w.display, "Tab") && key(w.display, "Tab") && key(w.display, "Return")); }, "Button1 0\n"},
+        {[&] {
+             EXPECT_TRUE(key(w.display, "Tab") && key(w.display, "Tab") &&
+                         key(w.display, "Return"));
+         },
+         "Button1 0\n"},
         {[&] { EXPECT_TRUE(key(w.display, "space")); }, "Button1 0\nButton1 0\n"},
-        {[&] { EXPECT_TRUE(key(w.display, "Tab") && key(w.display, "Tab") && key(w.display, "Return")); }, "Button1 0\nButton1 0\nBitBtn1 0\n"},
+        {[&] {
+             EXPECT_TRUE(key(w.display, "Tab") && key(w.display, "Tab") &&
+                         key(w.display, "Return"));
+         },
+         "Button1 0\nButton1 0\nBitBtn1 0\n"},
         // BitBtn2 hands its modal result, abort, to the form before its handler runs.
-        {[&] { EXPECT_TRUE(key(w.display, "Right") && key(w.display, "space")); }, "Button1 0\nButton1 0\nBitBtn1 0\nBitBtn2 3\n"},
+        {[&] { EXPECT_TRUE(key(w.display, "Right") && key(w.display, "space")); },
+         "Button1 0\nButton1 0\nBitBtn1 0\nBitBtn2 3\n"},
         {[&] {
              // Pressed on BitBtn1 but released away from it: no click.
              const auto& r = controlRects.at("BitBtn1");
@@ -37,7 +46,9 @@ TEST(WindowClicks, MouseEnterAndSpaceClickTheButtonEnterInAFieldDoesNot) {
     };
     for (const auto& step : steps) {
         step.input();
-        EXPECT_TRUE(wait_until([&] { return w.app.output() == step.printed; }, 2s)) << "printed:\n" << w.app.output();
+        EXPECT_TRUE(wait_until([&] { return w.app.output() == step.printed; }, 2s))
+            << "printed:\n"
+            << w.app.output();
     }
     EXPECT_TRUE(w.app.running());
 }

@@ -19,10 +19,11 @@ TEST(WindowFrame, OuterCornerAtTheStoredPlaceAroundAFixedClientArea) {
         const auto extents = frame_extents(w.display, w.window);
         ASSERT_TRUE(extents);
         EXPECT_GT(extents->top, 0) << "openbox gives the window a title bar";
-        const Rect expected{289 + static_cast<int>(extents->left), 308 + static_cast<int>(extents->top), 636, 160};
+        const Rect expected{289 + static_cast<int>(extents->left),
+                            308 + static_cast<int>(extents->top), 636, 160};
         EXPECT_TRUE(wait_until([&] { return client_rect(w.display, w.window) == expected; }))
-            << "screen " << width << "x" << height << ": client at " << client_rect(w.display, w.window)->x << ","
-            << client_rect(w.display, w.window)->y;
+            << "screen " << width << "x" << height << ": client at "
+            << client_rect(w.display, w.window)->x << "," << client_rect(w.display, w.window)->y;
         const auto frame = frame_rect(w.display, w.window);
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->x, 289) << width;
@@ -51,7 +52,8 @@ TEST(WindowFrame, TitleBarOffersMinimizeAndCloseButNeitherMaximizeNorResize) {
     ASSERT_TRUE(actions);
     EXPECT_TRUE(Has(*actions, "_NET_WM_ACTION_MINIMIZE"));
     EXPECT_TRUE(Has(*actions, "_NET_WM_ACTION_CLOSE"));
-    for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+    for (const char* refused :
+         {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
         EXPECT_FALSE(Has(*actions, refused)) << refused;
 }
 
@@ -73,8 +75,10 @@ TEST(WindowFrame, CaptionClassAndIcon) {
     int transparent = 0, red = 0;
     for (std::size_t i = 2; i < icon->size(); ++i) {
         const unsigned long argb = (*icon)[i];
-        if ((argb >> 24) == 0) ++transparent;
-        else if (((argb >> 16) & 0xFF) > 150 && ((argb >> 8) & 0xFF) < 80 && (argb & 0xFF) < 80) ++red;
+        if ((argb >> 24) == 0)
+            ++transparent;
+        else if (((argb >> 16) & 0xFF) > 150 && ((argb >> 8) & 0xFF) < 80 && (argb & 0xFF) < 80)
+            ++red;
     }
     EXPECT_EQ((*icon)[2] >> 24, 0u) << "the top-left corner is transparent";
     EXPECT_GT(transparent, 100);

@@ -18,13 +18,16 @@ void Activate(Display* display, WindowId window) {
     event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = 2;  // from a pager or task bar
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(display);
 }
 
 const char* const order[] = {"Edit1", "Edit2", "Button1", "Edit3", "BitBtn1", "BitBtn2"};
 
-bool IsButton(const std::string& name) { return name.find("Btn") != std::string::npos || name == "Button1"; }
+bool IsButton(const std::string& name) {
+    return name.find("Btn") != std::string::npos || name == "Button1";
+}
 
 // Which control looks focused: a button by its dark frame and the dotted rectangle 4 px
 // inside, an empty field by its caret. Empty when none or more than one does.
@@ -35,7 +38,8 @@ std::string FocusedControl(const Image& client) {
         const auto& r = controlRects.at(name);
         bool looksFocused;
         if (IsButton(name)) {
-            looksFocused = client.pixel(r.x, r.y) == Rgb{0, 0, 0} && client.pixel(r.x + 4, r.y + 4) == Rgb{0, 0, 0} &&
+            looksFocused = client.pixel(r.x, r.y) == Rgb{0, 0, 0} &&
+                           client.pixel(r.x + 4, r.y + 4) == Rgb{0, 0, 0} &&
                            client.pixel(r.x + 5, r.y + 4) == Rgb{192, 192, 192} &&
                            client.pixel(r.x + 6, r.y + 4) == Rgb{0, 0, 0};
         } else {
@@ -49,21 +53,25 @@ std::string FocusedControl(const Image& client) {
 
 TEST(WindowKeyboard, FocusFollowsTabShiftTabAndArrowsOnButtons) {
     RunningWindow w;
-    ASSERT_TRUE(w.WaitFor([](const Image& c) { return FocusedControl(c) == "Edit1"; })) << "Edit1 first";
+    ASSERT_TRUE(w.WaitFor([](const Image& c) { return FocusedControl(c) == "Edit1"; }))
+        << "Edit1 first";
     struct Step {
         const char* key;
         const char* focused;
     } steps[] = {
-        {"Tab", "Edit2"},         {"Tab", "Button1"},     {"Tab", "Edit3"},      {"Tab", "BitBtn1"},
-        {"Tab", "BitBtn2"},       {"Tab", "Edit1"},       {"shift+Tab", "BitBtn2"}, {"Left", "BitBtn1"},
-        {"Up", "Edit3"},          {"Down", "Edit3"},      {"Right", "Edit3"},    {"shift+Tab", "Button1"},
-        {"Right", "Edit3"},       {"Tab", "BitBtn1"},     {"Down", "BitBtn2"},   {"Right", "Edit1"},
-        {"Escape", "Edit1"},      {"shift+Tab", "BitBtn2"}, {"Up", "BitBtn1"},   {"Escape", "BitBtn1"},
+        {"Tab", "Edit2"},         {"Tab", "Button1"},    {"Tab", "Edit3"},
+        {"Tab", "BitBtn1"},       {"Tab", "BitBtn2"},    {"Tab", "Edit1"},
+        {"shift+Tab", "BitBtn2"}, {"Left", "BitBtn1"},   {"Up", "Edit3"},
+        {"Down", "Edit3"},        {"Right", "Edit3"},    {"shift+Tab", "Button1"},
+        {"Right", "Edit3"},       {"Tab", "BitBtn1"},    {"Down", "BitBtn2"},
+        {"Right", "Edit1"},       {"Escape", "Edit1"},   {"shift+Tab", "BitBtn2"},
+        {"Up", "BitBtn1"},        {"Escape", "BitBtn1"},
     };
     for (const auto& step : steps) {
         ASSERT_TRUE(key(w.display, step.key));
         EXPECT_TRUE(w.WaitFor([&](const Image& c) { return FocusedControl(c) == step.focused; }))
-            << step.key << " should focus " << step.focused << ", shows " << FocusedControl(w.Client());
+            << step.key << " should focus " << step.focused << ", shows "
+            << FocusedControl(w.Client());
     }
     w.Client().save_png(testing::TempDir() + "window_focus.png");
     EXPECT_TRUE(w.app.running()) << "Escape does nothing";
@@ -118,9 +126,9 @@ TEST(WindowKeyboard, FieldsHoldWhatWindows1251CanAndQuestionMarksForTheRest) {
         const char* typed;
         const char* held;
     } cases[] = {
-        {0, "Ёё№ абв", "Ёё№ абв"},              // Edit1
-        {1, "a😀b", "a?b"},                      // Edit2
-        {2, "中文 КЕЛМАРУС", "?? КЕЛМАРУС"},      // Edit3, past Button1
+        {0, "Ёё№ абв", "Ёё№ абв"},            // Edit1
+        {1, "a😀b", "a?b"},                    // Edit2
+        {2, "中文 КЕЛМАРУС", "?? КЕЛМАРУС"},  // Edit3, past Button1
     };
     for (const auto& c : cases) {
         for (int n = 0; n < c.tabs; ++n) ASSERT_TRUE(key(w.display, "Tab"));
@@ -130,7 +138,8 @@ TEST(WindowKeyboard, FieldsHoldWhatWindows1251CanAndQuestionMarksForTheRest) {
     // Pasted text the same way, into the middle of Edit1's text: "Ёё№ абв" -> "Ёё№ [paste]абв".
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(key(w.display, "shift+Tab"));
     // Up and Down move the caret as Left and Right do.
-    ASSERT_TRUE(key(w.display, "End") && key(w.display, "Up") && key(w.display, "Up") && key(w.display, "Down"));
+    ASSERT_TRUE(key(w.display, "End") && key(w.display, "Up") && key(w.display, "Up") &&
+                key(w.display, "Down"));
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(key(w.display, "Left"));
     ClipboardOwner owner(w.display, "Я✓");
     ASSERT_TRUE(key(w.display, "ctrl+v"));

@@ -23,7 +23,8 @@ const Rect topStrip{0, 0, 636, 20}, bottomStrip{0, 142, 636, 18};
 int PictureMismatches(const Image& client, const TBitmap& picture, const Rect& area) {
     int mismatches = 0;
     for (int y = area.y; y < area.y + area.height; ++y)
-        for (int x = area.x; x < area.x + area.width; ++x) mismatches += client.pixel(x, y) != ToRgb(picture.Pixel(x, y));
+        for (int x = area.x; x < area.x + area.width; ++x)
+            mismatches += client.pixel(x, y) != ToRgb(picture.Pixel(x, y));
     return mismatches;
 }
 
@@ -42,15 +43,19 @@ TEST(WindowPixels, LabelsShowThePictureAroundTheirLetters) {
     const auto client = w.Client();
     // Text rectangles of the three labels (bold italic 13 px): at least their first line of
     // letters lies within these.
-    for (const Rect label : {Rect{8, 24, 140, 16}, Rect{184, 24, 130, 16}, Rect{440, 32, 100, 16}}) {
+    for (const Rect label :
+         {Rect{8, 24, 140, 16}, Rect{184, 24, 130, 16}, Rect{440, 32, 100, 16}}) {
         int picturePixels = 0, dark = 0, other = 0;
         for (int y = label.y; y < label.y + label.height; ++y)
             for (int x = label.x; x < label.x + label.width; ++x) {
                 const auto shown = client.pixel(x, y);
                 const auto under = ToRgb(picture.Pixel(x, y));
-                if (shown == under) ++picturePixels;
-                else if (shown.r <= under.r && shown.g <= under.g && shown.b <= under.b) ++dark;  // black text, blended
-                else ++other;
+                if (shown == under)
+                    ++picturePixels;
+                else if (shown.r <= under.r && shown.g <= under.g && shown.b <= under.b)
+                    ++dark;  // black text, blended
+                else
+                    ++other;
             }
         EXPECT_GT(picturePixels, label.width * label.height / 2) << "label at " << label.x;
         EXPECT_GT(dark, 100) << "label at " << label.x << " has its letters";
@@ -62,9 +67,12 @@ TEST(WindowPixels, FieldsAreWhiteWithASunkenEdge) {
     RunningWindow w;
     w.ClickControl("Edit3");  // the caret away from Edit1 and Edit2
     const Rect inside1{18, 58, 149, 17};
-    ASSERT_TRUE(w.WaitFor([&](const Image& c) { return c.count({255, 255, 255}, 0, inside1) == 149 * 17; }));
+    ASSERT_TRUE(w.WaitFor([&](const Image& c) {
+        return c.count({255, 255, 255}, 0, inside1) == 149 * 17;
+    }));
     const auto client = w.Client();
-    const Rgb shadow{128, 128, 128}, dark{0, 0, 0}, highlight{255, 255, 255}, light{192, 192, 192}, white{255, 255, 255};
+    const Rgb shadow{128, 128, 128}, dark{0, 0, 0}, highlight{255, 255, 255}, light{192, 192, 192},
+        white{255, 255, 255};
     for (const char* name : {"Edit1", "Edit2"}) {
         const auto r = controlRects.at(name);
         const int right = r.x + r.width - 1, bottom = r.y + r.height - 1;
@@ -92,7 +100,8 @@ TEST(WindowPixels, FieldsAreWhiteWithASunkenEdge) {
 TEST(WindowPixels, GlyphsShowTheFaceWhereTheirBottomLeftColourIs) {
     RunningWindow w;
     const auto client = w.Client();
-    for (const auto& [name, resource] : {std::pair{"BitBtn1", "glyph_clear.bmp"}, std::pair{"BitBtn2", "glyph_close.bmp"}}) {
+    for (const auto& [name, resource] :
+         {std::pair{"BitBtn1", "glyph_clear.bmp"}, std::pair{"BitBtn2", "glyph_close.bmp"}}) {
         const auto glyph = Glyph(resource);
         const auto& r = controlRects.at(name);
         const auto button = client.crop(r);
@@ -102,7 +111,8 @@ TEST(WindowPixels, GlyphsShowTheFaceWhereTheirBottomLeftColourIs) {
         for (int y = 0; y < glyph.Height(); ++y)
             for (int x = 0; x < glyph.Width(); ++x) {
                 if (glyph.Opaque(x, y)) continue;
-                ASSERT_EQ(button.pixel(at->first + x, at->second + y), (Rgb{192, 192, 192})) << name << " at " << x << "," << y;
+                ASSERT_EQ(button.pixel(at->first + x, at->second + y), (Rgb{192, 192, 192}))
+                    << name << " at " << x << "," << y;
             }
     }
 }
@@ -127,8 +137,10 @@ TEST(WindowPixels, AtEightBitsThePictureUsesTheQuantizersPalette) {
     std::set<Rgb> palette;
     for (const auto& c : picture.Palette()) palette.insert(ToRgb(c));
     for (const auto& colour : strip.distinct_colours())
-        EXPECT_TRUE(palette.count(colour)) << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
-    EXPECT_GT(strip.distinct_colours().size(), 40u) << "the dithered picture, not a handful of cube colours";
+        EXPECT_TRUE(palette.count(colour))
+            << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
+    EXPECT_GT(strip.distinct_colours().size(), 40u)
+        << "the dithered picture, not a handful of cube colours";
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 namespace {
 
 TEST(WindowScaling, LargerTextGrowsTheWindowButNotThePicture) {
-    RunningWindow w({}, KELMARUS_EXE, LaunchOptions().with_env("FONTCONFIG_FILE=" DEJAVU_ONLY_FONTS));
+    RunningWindow w({}, KELMARUS_EXE,
+                    LaunchOptions().with_env("FONTCONFIG_FILE=" DEJAVU_ONLY_FONTS));
     // DejaVu Sans at 11 px measures 14: 636 x 160 scaled by 14 / 13.
     EXPECT_EQ(w.client.width, 685);
     EXPECT_EQ(w.client.height, 172);
@@ -20,13 +21,15 @@ TEST(WindowScaling, LargerTextGrowsTheWindowButNotThePicture) {
     const auto& picture = jpeg.Bitmap(24);
     int mismatches = 0;
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 636; ++x) mismatches += client.pixel(x, y) != ToRgb(picture.Pixel(x, y));
+        for (int x = 0; x < 636; ++x)
+            mismatches += client.pixel(x, y) != ToRgb(picture.Pixel(x, y));
     EXPECT_EQ(mismatches, 0) << "the picture at its own size at the corner";
 
     // Right of and below the picture the window colour shows.
     const Rgb infoBk{255, 255, 225};
     for (const Rect beyond : {Rect{636, 0, 49, 50}, Rect{0, 160, 685, 12}})
-        EXPECT_EQ(client.count(infoBk, 0, beyond), beyond.width * beyond.height) << beyond.x << "," << beyond.y;
+        EXPECT_EQ(client.count(infoBk, 0, beyond), beyond.width * beyond.height)
+            << beyond.x << "," << beyond.y;
 
     // Edit1 at 16, 56, 153 wide, scaled: left 17, top 60, right edge 169 -> 182. Its sunken
     // edge stands there: shadow at the top-left corner, highlight and light at the right.

@@ -8,7 +8,9 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline void PutU8(Bytes& out, unsigned value) { out.push_back(static_cast<std::uint8_t>(value)); }
+inline void PutU8(Bytes& out, unsigned value) {
+    out.push_back(static_cast<std::uint8_t>(value));
+}
 
 inline void PutLE16(Bytes& out, unsigned value) {
     PutU8(out, value & 0xFF);

@@ -7,7 +7,9 @@ namespace {
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kPixelsPerMetre96Dpi = 3780;
 
-std::uint32_t RowBytes4(int width) { return (static_cast<std::uint32_t>(width) * 4 + 31) / 32 * 4; }
+std::uint32_t RowBytes4(int width) {
+    return (static_cast<std::uint32_t>(width) * 4 + 31) / 32 * 4;
+}
 
 }  // namespace
 
@@ -15,7 +17,8 @@ std::uint32_t PixelBytes4(const IndexedImage& image) {
     return RowBytes4(image.width) * static_cast<std::uint32_t>(image.height);
 }
 
-void PutInfoHeader4(Bytes& out, const IndexedImage& image, int stored_height, std::uint32_t image_bytes) {
+void PutInfoHeader4(Bytes& out, const IndexedImage& image, int stored_height,
+                    std::uint32_t image_bytes) {
     PutLE32(out, kInfoHeaderSize);
     PutLE32(out, static_cast<std::uint32_t>(image.width));
     PutLE32(out, static_cast<std::uint32_t>(stored_height));  // positive: rows bottom-up

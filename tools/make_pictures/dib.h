@@ -9,6 +9,7 @@
 std::uint32_t PixelBytes4(const IndexedImage& image);
 
 // `stored_height` is the image height, or twice it for an icon (pixels plus mask).
-void PutInfoHeader4(Bytes& out, const IndexedImage& image, int stored_height, std::uint32_t image_bytes);
+void PutInfoHeader4(Bytes& out, const IndexedImage& image, int stored_height,
+                    std::uint32_t image_bytes);
 void PutPalette16(Bytes& out);
 void PutPixels4(Bytes& out, const IndexedImage& image);

@@ -24,7 +24,7 @@ Bytes ExifBlock() {
     PutLE16(tiff, 42);
     PutLE32(tiff, kIfdOffset);
 
-    PutLE16(tiff, kEntries);  // entries in ascending tag order
+    PutLE16(tiff, kEntries);                                // entries in ascending tag order
     PutEntry(tiff, 0x0112, kShort, 1, 1);                   // Orientation: top-left
     PutEntry(tiff, 0x011A, kRational, 1, kDataOffset);      // XResolution
     PutEntry(tiff, 0x011B, kRational, 1, kDataOffset + 8);  // YResolution

@@ -2,6 +2,8 @@
 
 // Letters (all sixteen in palette16.h): k black, m maroon, r red, d grey, o olive,
 // y yellow, b blue, a aqua, f fuchsia, w white; '.' is the picture's background.
+// The art keeps one row of pixels to a line, as it is drawn.
+// clang-format off
 
 const PixelArt& ClearGlyphArt() {
     static const PixelArt art{{
@@ -92,3 +94,4 @@ const PixelArt& MainIconArt() {
     }, '\0'};
     return art;
 }
+// clang-format on

@@ -18,7 +18,9 @@ Colour Mix(Colour a, Colour b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Colour Scale(Colour c, double f) { return {c.r * f, c.g * f, c.b * f}; }
+Colour Scale(Colour c, double f) {
+    return {c.r * f, c.g * f, c.b * f};
+}
 
 double SmoothStep(double edge0, double edge1, double x) {
     const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
@@ -37,24 +39,24 @@ constexpr double kShadowDx = 2.0, kShadowDy = 3.0, kShadowDepth = 0.13;
 // A 64-bit linear congruential generator (Knuth's MMIX constants): fixed seed, same
 // sequence on every run.
 class Lcg {
-public:
+  public:
     explicit Lcg(std::uint64_t seed) : state_(seed) {}
     double Uniform(double low, double high) {
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
         return low + (high - low) * static_cast<double>(state_ >> 11) * 0x1.0p-53;
     }
 
-private:
+  private:
     std::uint64_t state_;
 };
 
 // A heart made of a square standing on its corner with two half-discs on its upper
 // edges; width = side * (1 + 1/sqrt 2). Distances are in pixels, negative inside.
 struct Heart {
-    double cx, cy;      // centre of the bounding box
-    double side;        // of the square
-    double cos, sin;    // of the tilt
-    double tint;        // 0..1, small per-heart variation of the fill
+    double cx, cy;    // centre of the bounding box
+    double side;      // of the square
+    double cos, sin;  // of the tilt
+    double tint;      // 0..1, small per-heart variation of the fill
 
     double Reach() const { return side * 1.1; }
 
@@ -82,7 +84,8 @@ struct Heart {
     }
 
     Colour Fill(double lx, double ly) const {
-        const double depth = SmoothStep(0, side * 0.3, -Distance(lx, ly, side * 0.6) - kOutlineWidth);
+        const double depth =
+            SmoothStep(0, side * 0.3, -Distance(lx, ly, side * 0.6) - kOutlineWidth);
         Colour c = Mix(kHeartEdge, kHeartCentre, depth * (0.75 + 0.25 * tint));
         // A soft gloss on the left lobe, as if lit from the upper left.
         const double h = side * kSqrtHalf;
@@ -119,7 +122,8 @@ std::vector<Heart> ScatterHearts(int width, int height) {
 Colour Sample(const std::vector<Heart>& hearts, double x, double y, int height) {
     Colour c = Mix(kFieldTop, kFieldBottom, y / height);
     for (const Heart& heart : hearts) {
-        if (std::abs(x - heart.cx) > heart.Reach() || std::abs(y - heart.cy) > heart.Reach()) continue;
+        if (std::abs(x - heart.cx) > heart.Reach() || std::abs(y - heart.cy) > heart.Reach())
+            continue;
         double lx, ly;
         heart.ToLocal(x - kShadowDx, y - kShadowDy, lx, ly);
         c = Scale(c, 1 - kShadowDepth * (1 - SmoothStep(-2, 3, heart.Distance(lx, ly))));
@@ -133,7 +137,9 @@ Colour Sample(const std::vector<Heart>& hearts, double x, double y, int height) 
     return c;
 }
 
-std::uint8_t ToByte(double value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0) + 0.5); }
+std::uint8_t ToByte(double value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0) + 0.5);
+}
 
 }  // namespace
 

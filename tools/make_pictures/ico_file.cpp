@@ -1,12 +1,14 @@
 #include "ico_file.h"
 
-#include "dib.h"
-
 #include <stdexcept>
+
+#include "dib.h"
 
 namespace {
 
-std::uint32_t MaskRowBytes(int width) { return (static_cast<std::uint32_t>(width) + 31) / 32 * 4; }
+std::uint32_t MaskRowBytes(int width) {
+    return (static_cast<std::uint32_t>(width) + 31) / 32 * 4;
+}
 
 void PutMask(Bytes& out, const IndexedImage& image) {
     const std::uint32_t row_bytes = MaskRowBytes(image.width);
@@ -26,13 +28,14 @@ Bytes EncodeIco4(const IndexedImage& image) {
         throw std::invalid_argument("icon: an image may be at most 256 x 256 pixels");
     constexpr std::uint32_t kImageOffset = 6 + 16;  // ICONDIR + one ICONDIRENTRY
     const std::uint32_t pixel_bytes = PixelBytes4(image);
-    const std::uint32_t mask_bytes = MaskRowBytes(image.width) * static_cast<std::uint32_t>(image.height);
+    const std::uint32_t mask_bytes =
+        MaskRowBytes(image.width) * static_cast<std::uint32_t>(image.height);
     const std::uint32_t resource_bytes = 40 + 16 * 4 + pixel_bytes + mask_bytes;
 
     Bytes out;
-    PutLE16(out, 0);  // reserved
-    PutLE16(out, 1);  // resource type: icon
-    PutLE16(out, 1);  // one image
+    PutLE16(out, 0);                // reserved
+    PutLE16(out, 1);                // resource type: icon
+    PutLE16(out, 1);                // one image
     PutU8(out, image.width % 256);  // 0 stands for 256
     PutU8(out, image.height % 256);
     PutU8(out, 16);   // colours in the palette

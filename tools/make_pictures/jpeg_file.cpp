@@ -1,11 +1,12 @@
 #include "jpeg_file.h"
 
-#include "exif_block.h"
-#include "srgb_profile.h"
+#include <jpeglib.h>
 
 #include <cstdio>  // jpeglib.h needs FILE
 #include <cstdlib>
-#include <jpeglib.h>
+
+#include "exif_block.h"
+#include "srgb_profile.h"
 
 Bytes EncodeBackgroundJpeg(const RgbImage& image, int quality) {
     const Bytes exif = ExifBlock();

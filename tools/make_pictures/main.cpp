@@ -1,17 +1,17 @@
 // make_pictures: writes the window's background picture, the two button glyphs and
 // the program icon into the directory given as the only argument. The same bytes
 // come out on every run, so the files in resources/ can be checked against it.
-#include "bmp_file.h"
-#include "glyph_designs.h"
-#include "hearts_background.h"
-#include "ico_file.h"
-#include "jpeg_file.h"
-
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "bmp_file.h"
+#include "glyph_designs.h"
+#include "hearts_background.h"
+#include "ico_file.h"
+#include "jpeg_file.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ constexpr int kBackgroundQuality = 94;
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
     }
     try {
         const std::filesystem::path dir = argv[1];
-        if (!std::filesystem::is_directory(dir)) throw std::runtime_error("not a directory: " + dir.string());
+        if (!std::filesystem::is_directory(dir))
+            throw std::runtime_error("not a directory: " + dir.string());
         WriteFile(dir / "background.jpg",
                   EncodeBackgroundJpeg(PaintHeartsBackground(kBackgroundWidth, kBackgroundHeight),
                                        kBackgroundQuality));

@@ -1,16 +1,17 @@
 #include "pixel_art.h"
 
-#include "palette16.h"
-
 #include <stdexcept>
 #include <string>
+
+#include "palette16.h"
 
 namespace {
 
 std::uint8_t PaletteIndex(char letter) {
     for (std::size_t i = 0; i < kPalette16.size(); ++i)
         if (kPalette16[i].letter == letter) return static_cast<std::uint8_t>(i);
-    throw std::invalid_argument(std::string("pixel art: no palette colour for letter '") + letter + "'");
+    throw std::invalid_argument(std::string("pixel art: no palette colour for letter '") + letter +
+                                "'");
 }
 
 }  // namespace

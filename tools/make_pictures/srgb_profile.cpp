@@ -15,7 +15,8 @@ constexpr unsigned kCreationDate[6] = {2006, 6, 1, 12, 0, 0};
 }  // namespace
 
 Bytes SrgbProfile() {
-    const std::unique_ptr<void, decltype(&cmsCloseProfile)> profile(cmsCreate_sRGBProfile(), cmsCloseProfile);
+    const std::unique_ptr<void, decltype(&cmsCloseProfile)> profile(cmsCreate_sRGBProfile(),
+                                                                    cmsCloseProfile);
     cmsUInt32Number size = 0;
     if (!profile || !cmsSaveProfileToMem(profile.get(), nullptr, &size))
         throw std::runtime_error("Little CMS could not make the sRGB profile");
