@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .PHONY: screenshot all deps build run test test-clean-root test-sanitize fuzz bench bench-startup install package \
-	pictures clean windows package-windows test-windows bench-windows
+	pictures clean check-format format windows package-windows test-windows bench-windows
 
 all: build
 
@@ -18,9 +18,17 @@ build: deps
 run: build
 	./$(BUILD)/kelmarus
 
-# The normal suite, then the same suite under the sanitizers, the bounded fuzz runs and
-# the Windows build's suite under Wine.
+# Every C++ source as .clang-format lays it out; make format rewrites those that differ.
+check-format: deps
+	tools/check-format.sh
+
+format: deps
+	tools/check-format.sh --fix
+
+# The format check, the normal suite, then the same suite under the sanitizers, the
+# bounded fuzz runs and the Windows build's suite under Wine.
 test: build
+	$(MAKE) check-format
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE wine
 	$(MAKE) test-sanitize
 	$(MAKE) fuzz
