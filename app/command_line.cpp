@@ -2,7 +2,9 @@
 
 #include <getopt.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,8 @@ constexpr char kHelp[] =
     "lacks counts as '?'. The line is printed in the same encoding.\n"
     "\n"
     "Exit status: 0 when the line is printed, 1 when a character other than a digit\n"
-    "is left without a partner, 2 for a wrong command line or an empty date.\n";
+    "is left without a partner or the output cannot be written, 2 for a wrong command\n"
+    "line or an empty date.\n";
 
 // A command line the program cannot follow: what is wrong (when getopt has not said it
 // already), then the usage.
@@ -39,6 +42,18 @@ int Mistake(const std::string& what) {
     std::fputs(kUsage, stderr);
     std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgramName);
     return 2;
+}
+
+// The answer's exit status once standard output is flushed: a write that failed, now or
+// before, is said on standard error and fails the run.
+int Written(int status) {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    if (flushed && !std::ferror(stdout)) return status;
+    // An earlier failure left no reason behind: the flush itself succeeded.
+    Complain(flushed || errno == 0 ? "write error"
+                                   : std::string("write error: ") + std::strerror(errno));
+    return 1;
 }
 
 }  // namespace
@@ -61,10 +76,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
                 break;
             case 'h':
                 std::printf("%s\n%s", kUsage, kHelp);
-                return 0;
+                return Written(0);
             case 'V':
                 std::printf("%s %s\n", kProgramName, KELMARUS_VERSION);
-                return 0;
+                return Written(0);
             default:
                 return Mistake("");
         }
@@ -72,7 +87,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     char** const operands = args.data() + optind;
     const int count = argc - optind;
     if (prognosis && count != 2) return Mistake("--prognosis takes two arguments, BIRTH and DATE");
-    if (prognosis) return PrintPrognosis(operands[0], operands[1]);
+    if (prognosis) return Written(PrintPrognosis(operands[0], operands[1]));
     if (count > 0) return Mistake(std::string("unexpected argument '") + operands[0] + "'");
     return std::nullopt;
 }

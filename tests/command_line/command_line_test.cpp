@@ -33,9 +33,12 @@ struct Answer {
 };
 
 // The program run with `args` in the locale `env`, without DISPLAY or any other locale
-// variable of the test's own environment.
-Answer RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+// variable of the test's own environment; its standard output captured, or written to
+// `outputFile` when one is named.
+Answer RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                  const std::string& outputFile = "") {
     xharness::LaunchOptions options;
+    if (!outputFile.empty()) options.writing_output_to(outputFile);
     for (const char* name : {"DISPLAY", "LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES"})
         options.without_env(name);
     for (const std::string& entry : env) options.with_env(entry);
@@ -54,6 +57,7 @@ struct Case {
     std::vector<std::string> args;
     std::vector<std::string> env;
     Answer expected;
+    std::string outputFile;  // where standard output goes instead of the capture
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -76,6 +80,19 @@ Case Mistake(std::string name, std::vector<std::string> args, std::string said) 
     return {std::move(name), std::move(args), kUtf8, {"", said + kUsageAfterMistake, 2}};
 }
 
+// `c` with its standard output on a device where every write fails for want of space.
+Case OnFullDevice(Case c) {
+    c.name += "OnFullDevice";
+    c.outputFile = "/dev/full";
+    return c;
+}
+Case WriteError(std::string name, std::vector<std::string> args) {
+    return OnFullDevice({std::move(name),
+                         std::move(args),
+                         kUtf8,
+                         {"", "kelmarus: write error: No space left on device\n", 1}});
+}
+
 class CommandLineTest : public testing::TestWithParam<Case> {};
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
@@ -84,7 +101,7 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
 
 TEST_P(CommandLineTest, AnswersInTheTerminalWithoutADisplay) {
     const Case& c = GetParam();
-    const Answer answer = RunProgram(c.args, c.env);
+    const Answer answer = RunProgram(c.args, c.env, c.outputFile);
     EXPECT_EQ(answer.out, c.expected.out);
     EXPECT_EQ(answer.err, c.expected.err);
     EXPECT_EQ(answer.status, c.expected.status);
@@ -175,6 +192,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "kelmarus: --prognosis takes two arguments, BIRTH and DATE\n"),
         Mistake("DatesWithoutOption", {"12.05.1980", "01.06.2006"},
                 "kelmarus: unexpected argument '12.05.1980'\n")),
+    CaseName);
+
+// What cannot be written is said, and fails the run; answers that write nothing on standard
+// output keep their own status and message.
+INSTANTIATE_TEST_SUITE_P(
+    FullOutput, CommandLineTest,
+    testing::Values(
+        WriteError("Prognosis", {"-p", "12.05.1980", "01.06.2006"}),
+        WriteError("LongPrognosis", {"--prognosis", "1", "2"}), WriteError("Help", {"--help"}),
+        WriteError("ShortHelp", {"-h"}), WriteError("Version", {"--version"}),
+        WriteError("ShortVersion", {"-V"}),
+        OnFullDevice(EngineError("TrailingFullStop", {"-p", "12.05.1980", "01.06.2006."}, ".")),
+        OnFullDevice(Empty("Birth", {"-p", "", "01.06.2006"},
+                           "kelmarus: the date of birth is empty\n")),
+        OnFullDevice(Mistake("UnknownShortOption", {"-x"}, "kelmarus: invalid option -- 'x'\n"))),
     CaseName);
 
 class InformationTest : public testing::TestWithParam<std::vector<std::string>> {};

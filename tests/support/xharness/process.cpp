@@ -93,6 +93,11 @@ Process::Process(const std::string& display, const std::vector<std::string>& arg
     std::vector<char*> argp = pointers(args);
     std::vector<char*> envp = pointers(env);
 
+    const int file_fd =
+        options.output_file.empty() ? -1 : open(options.output_file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (!options.output_file.empty() && file_fd < 0)
+        throw std::runtime_error("cannot open " + options.output_file + ": " +
+                                 std::strerror(errno));
     int input_fd = -1;
     if (!options.input.empty()) {
         input_fd = anonymous_file();
@@ -120,6 +125,7 @@ Process::Process(const std::string& display, const std::vector<std::string>& arg
             dup2(output_fd_, STDOUT_FILENO);
             dup2(error_fd_ >= 0 ? error_fd_ : output_fd_, STDERR_FILENO);
         }
+        if (file_fd >= 0) dup2(file_fd, STDOUT_FILENO);
         execvpe(argp[0], argp.data(), envp.data());
         const int error = errno;
         (void)!write(report[1], &error, sizeof error);
@@ -127,6 +133,7 @@ Process::Process(const std::string& display, const std::vector<std::string>& arg
     }
     close(report[1]);
     if (input_fd >= 0) close(input_fd);
+    if (file_fd >= 0) close(file_fd);
     int error = 0;
     ssize_t n;
     while ((n = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {

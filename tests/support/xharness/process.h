@@ -25,6 +25,8 @@ struct LaunchOptions {
     bool capture_output = false;
     // With capture_output: stderr apart from stdout, for error_output().
     bool separate_errors = false;
+    // A file stdout is written to instead (/dev/full: every write fails); empty for none.
+    std::string output_file;
 
     LaunchOptions& with_env(std::string entry) {
         env.push_back(std::move(entry));
@@ -44,6 +46,10 @@ struct LaunchOptions {
     }
     LaunchOptions& capturing_errors_apart() {
         capture_output = separate_errors = true;
+        return *this;
+    }
+    LaunchOptions& writing_output_to(std::string path) {
+        output_file = std::move(path);
         return *this;
     }
 };
