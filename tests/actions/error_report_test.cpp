@@ -33,14 +33,8 @@ std::optional<std::string> TextProperty(Display* display, WindowId window, const
 TEST(ErrorReport, ATrailingFullStopGivesTheBoxAndTheWindowGoesOnAsBefore) {
     XServer server;
     ProgramInstance w(server);
-    ASSERT_TRUE(TypeDates(w.display, kBirth, "01.06.2006") && key(w.display, "space"));
-    ASSERT_EQ(FieldText(w, "Edit3"), kLine);
-    w.ClickControl("Edit2");
-    ASSERT_TRUE(key(w.display, "End") && type_text(w.display, "."));
-    w.ClickControl("Button1");
-
-    const auto box = w.WaitForBox();
-    ASSERT_TRUE(box && wait_until_painted(w.display, *box));
+    const auto box = BoxOfAFullStopAfterTheDate(w);
+    ASSERT_TRUE(box);
     EXPECT_EQ(string_property(w.display, *box, "_NET_WM_NAME"), kTitle);
     const auto boxFrame = *frame_rect(w.display, *box);
     const auto screen = capture(w.display, {0, 0, 1024, 768});

@@ -55,6 +55,32 @@ inline bool TypeDates(Display* display, const std::string& birth, const std::str
            key(display, "Tab");
 }
 
+// From a fresh window: a request that gives kLine, then a full stop typed after the date
+// and a click on Prognose. The error box that brings, once painted; nothing, the failure
+// recorded, when a step fails.
+inline std::optional<WindowId> BoxOfAFullStopAfterTheDate(const ProgramInstance& w) {
+    if (!TypeDates(w.display, kBirth, kDate) || !key(w.display, "space")) {
+        ADD_FAILURE() << "typing the dates failed";
+        return std::nullopt;
+    }
+    if (const auto line = FieldText(w, "Edit3"); line != kLine) {
+        ADD_FAILURE() << "Edit3 holds \"" << line << "\", not \"" << kLine << "\"";
+        return std::nullopt;
+    }
+    w.ClickControl("Edit2");
+    if (!key(w.display, "End") || !type_text(w.display, ".")) {
+        ADD_FAILURE() << "typing the full stop failed";
+        return std::nullopt;
+    }
+    w.ClickControl("Button1");
+    const auto box = w.WaitForBox();
+    if (!box || !wait_until_painted(w.display, *box)) {
+        ADD_FAILURE() << "no error box came up";
+        return std::nullopt;
+    }
+    return box;
+}
+
 // What the program's own engine makes of two typed texts: the line for Edit3, or the
 // text of the error box. UTF-8.
 struct Outcome {

@@ -54,6 +54,22 @@ const Case kLossy[] = {
      "?A"},
     {"truncated two-byte at end", "Я\xD0", "\xDF?"},
     {"truncated four-byte at end", "x\xF0\x9F\x98", "x?"},
+    // Sequences that only look like UTF-8.
+    {"surrogate",
+     "a\xED\xA0\x80"
+     "b",
+     "a?b"},
+    {"past U+10FFFF",
+     "\xF4\x90\x80\x80"
+     "b",
+     "?b"},
+    {"overlong three-byte", "\xE0\x80\xAF", "?"},
+    {"overlong four-byte", "\xF0\x80\x80\xAF", "?"},
+    {"three-byte cut by a letter",
+     "\xE2\x82"
+     "\xD0\xB6",
+     "?\xE6"},
+    {"lead byte of five", "\xF8\x88", "??"},
 };
 
 TEST(CodePage, UnrepresentableAndInvalidUtf8BecomeOneQuestionMarkEach) {
@@ -84,8 +100,6 @@ TEST(CodePage, LongTextsConvertWhole) {
     EXPECT_EQ(AnsiToUtf8(ansi), back);
 }
 
-}  // namespace
-
 TEST(CodePage, CharactersCutByThePiecesAfterARefusedOneArriveWhole) {
     // Long runs of two-byte letters after a refused character, at odd offsets, each
     // arriving whole.
@@ -101,26 +115,4 @@ TEST(CodePage, CharactersCutByThePiecesAfterARefusedOneArriveWhole) {
     }
 }
 
-TEST(CodePage, SequencesThatOnlyLookLikeUtf8BecomeOneQuestionMarkEach) {
-    const struct {
-        const char* name;
-        std::string utf8, ansi;
-    } cases[] = {
-        {"surrogate",
-         "a\xED\xA0\x80"
-         "b",
-         "a?b"},
-        {"past U+10FFFF",
-         "\xF4\x90\x80\x80"
-         "b",
-         "?b"},
-        {"overlong three-byte", "\xE0\x80\xAF", "?"},
-        {"overlong four-byte", "\xF0\x80\x80\xAF", "?"},
-        {"three-byte cut by a letter",
-         "\xE2\x82"
-         "\xD0\xB6",
-         "?\xE6"},
-        {"lead byte of five", "\xF8\x88", "??"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.name;
-}
+}  // namespace

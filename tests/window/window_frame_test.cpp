@@ -2,15 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "running_window.h"
+#include "window_checks.h"
 
 namespace {
-
-bool Has(const std::vector<std::string>& items, const std::string& item) {
-    return std::find(items.begin(), items.end(), item) != items.end();
-}
 
 TEST(WindowFrame, OuterCornerAtTheStoredPlaceAroundAFixedClientArea) {
     // Also on a screen the window does not fit: not moved to keep it within.
@@ -48,13 +42,7 @@ TEST(WindowFrame, TitleBarOffersMinimizeAndCloseButNeitherMaximizeNorResize) {
     EXPECT_EQ(decorations & (4 | 64), 0u) << "no resize handles, no maximize button";
     EXPECT_EQ(decorations & (8 | 16 | 32), 8u | 16u | 32u) << "title, menu, minimize button";
 
-    const auto actions = atom_property(w.display, w.window, "_NET_WM_ALLOWED_ACTIONS");
-    ASSERT_TRUE(actions);
-    EXPECT_TRUE(Has(*actions, "_NET_WM_ACTION_MINIMIZE"));
-    EXPECT_TRUE(Has(*actions, "_NET_WM_ACTION_CLOSE"));
-    for (const char* refused :
-         {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
-        EXPECT_FALSE(Has(*actions, refused)) << refused;
+    ExpectMinimizeAndCloseOnly(w.display, w.window);
 }
 
 TEST(WindowFrame, CaptionClassAndIcon) {

@@ -3,30 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "embedded_resources.h"
-#include "running_window.h"
+#include "window_checks.h"
 
 namespace {
-
-TJPEGImage& Background() {
-    static TJPEGImage picture = [] {
-        TJPEGImage jpeg;
-        jpeg.LoadFromBytes(FindResource("background.jpg"));
-        return jpeg;
-    }();
-    return picture;
-}
-
-// Rows of the client area that no control or label touches.
-const Rect topStrip{0, 0, 636, 20}, bottomStrip{0, 142, 636, 18};
-
-int PictureMismatches(const Image& client, const TBitmap& picture, const Rect& area) {
-    int mismatches = 0;
-    for (int y = area.y; y < area.y + area.height; ++y)
-        for (int x = area.x; x < area.x + area.width; ++x)
-            mismatches += client.pixel(x, y) != ToRgb(picture.Pixel(x, y));
-    return mismatches;
-}
 
 TEST(WindowPixels, PictureAtItsOwnSizeAtTheClientCorner) {
     RunningWindow w;
@@ -39,28 +18,7 @@ TEST(WindowPixels, PictureAtItsOwnSizeAtTheClientCorner) {
 
 TEST(WindowPixels, LabelsShowThePictureAroundTheirLetters) {
     RunningWindow w;
-    const auto& picture = Background().Bitmap(24);
-    const auto client = w.Client();
-    // Text rectangles of the three labels (bold italic 13 px): at least their first line of
-    // letters lies within these.
-    for (const Rect label :
-         {Rect{8, 24, 140, 16}, Rect{184, 24, 130, 16}, Rect{440, 32, 100, 16}}) {
-        int picturePixels = 0, dark = 0, other = 0;
-        for (int y = label.y; y < label.y + label.height; ++y)
-            for (int x = label.x; x < label.x + label.width; ++x) {
-                const auto shown = client.pixel(x, y);
-                const auto under = ToRgb(picture.Pixel(x, y));
-                if (shown == under)
-                    ++picturePixels;
-                else if (shown.r <= under.r && shown.g <= under.g && shown.b <= under.b)
-                    ++dark;  // black text, blended
-                else
-                    ++other;
-            }
-        EXPECT_GT(picturePixels, label.width * label.height / 2) << "label at " << label.x;
-        EXPECT_GT(dark, 100) << "label at " << label.x << " has its letters";
-        EXPECT_EQ(other, 0) << "label at " << label.x << " paints nothing lighter than the picture";
-    }
+    ExpectLabelsDrawnStraightOntoThePicture(w.Client());
 }
 
 TEST(WindowPixels, FieldsAreWhiteWithASunkenEdge) {
@@ -99,22 +57,7 @@ TEST(WindowPixels, FieldsAreWhiteWithASunkenEdge) {
 
 TEST(WindowPixels, GlyphsShowTheFaceWhereTheirBottomLeftColourIs) {
     RunningWindow w;
-    const auto client = w.Client();
-    for (const auto& [name, resource] :
-         {std::pair{"BitBtn1", "glyph_clear.bmp"}, std::pair{"BitBtn2", "glyph_close.bmp"}}) {
-        const auto glyph = Glyph(resource);
-        const auto& r = controlRects.at(name);
-        const auto button = client.crop(r);
-        const auto at = FindGlyph(button, glyph);
-        ASSERT_TRUE(at) << name << ": glyph not found on the button";
-        EXPECT_EQ(at->second, (r.height - glyph.Height()) / 2) << name << " centred vertically";
-        for (int y = 0; y < glyph.Height(); ++y)
-            for (int x = 0; x < glyph.Width(); ++x) {
-                if (glyph.Opaque(x, y)) continue;
-                ASSERT_EQ(button.pixel(at->first + x, at->second + y), (Rgb{192, 192, 192}))
-                    << name << " at " << x << "," << y;
-            }
-    }
+    ExpectGlyphsOnTheFace(w.Client(), [](const Image&) { return Rgb{192, 192, 192}; });
 }
 
 TEST(WindowPixels, WithoutJpegSupportTheWindowColourShows) {

@@ -61,14 +61,8 @@ TEST(WineActions, AnErrorShowsTheStopBoxAndTheWindowGoesOnAsBefore) {
     // Wine's message box traces the text it shows; its Ctrl+C copies nothing, unlike the
     // system's own.
     WineProgram w(server, renamed.Path(), prefix.Options("+msgbox").capturing_output());
-    ASSERT_TRUE(TypeDates(w.display, kBirth, kDate) && key(w.display, "space"));
-    ASSERT_EQ(FieldText(w, "Edit3"), kLine);
-    w.ClickControl("Edit2");
-    ASSERT_TRUE(key(w.display, "End") && type_text(w.display, "."));
-    w.ClickControl("Button1");
-
-    const auto box = w.WaitForBox();
-    ASSERT_TRUE(box && wait_until_painted(w.display, *box));
+    const auto box = BoxOfAFullStopAfterTheDate(w);
+    ASSERT_TRUE(box);
     capture_screen(w.display).save_png(testing::TempDir() + "wine_error_box.png");
     EXPECT_EQ(string_property(w.display, *box, "_NET_WM_NAME"), "Myprog")
         << "the title from the file name";

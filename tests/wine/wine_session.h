@@ -1,13 +1,11 @@
 #pragma once
 // kelmarus.exe under Wine on a test's own X server. Each test gets a Wine prefix of its
-// own, linked from the one the Windows build makes once a run, so that its wineserver,
-// desktop and clipboard manager live on this test's X server and nothing is shared with
-// tests running beside it.
+// own, which the Windows build's wine-run links from the one it makes once a run, so that
+// its wineserver, desktop and clipboard manager live on this test's X server and nothing
+// is shared with tests running beside it.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -22,10 +20,11 @@
 // of Wine's metrics; the window manager's frame goes around that.
 inline const Rect kStoredClient{289 + 3, 308 + 3 + 19, 636, 160};
 
-// The base prefix, made by the Windows build's wine-run once, and its folder.
-inline std::filesystem::path BasePrefix() {
-    static const std::filesystem::path base = [] {
-        std::unique_ptr<FILE, decltype(&pclose)> out(popen(KELMARUS_WINE_RUN " --prefix", "r"),
+class WinePrefix {
+  public:
+    // wine-run links it, making the run's prefix first if need be.
+    WinePrefix() {
+        std::unique_ptr<FILE, decltype(&pclose)> out(popen(KELMARUS_WINE_RUN " --own-prefix", "r"),
                                                      pclose);
         if (!out) throw std::runtime_error("cannot run wine-run");
         std::string path;
@@ -33,28 +32,8 @@ inline std::filesystem::path BasePrefix() {
         while (fgets(buffer, sizeof buffer, out.get())) path += buffer;
         while (!path.empty() && path.back() == '\n') path.pop_back();
         if (path.empty() || !std::filesystem::exists(std::filesystem::path(path) / ".made"))
-            throw std::runtime_error("wine-run made no prefix");
-        return std::filesystem::path(path);
-    }();
-    return base;
-}
-
-class WinePrefix {
-  public:
-    WinePrefix() {
-        static std::atomic<int> count{0};
-        path_ = std::filesystem::path(testing::TempDir()) /
-                ("wine-" + std::to_string(getpid()) + "-" + std::to_string(count++));
-        std::filesystem::remove_all(path_);
-        // Hard links: the libraries and fonts are only read. The registry is written, so
-        // each prefix gets copies of its own.
-        const auto base = BasePrefix();
-        if (std::system(("cp -al '" + base.string() + "' '" + path_.string() + "'").c_str()) != 0)
-            throw std::runtime_error("cannot link the Wine prefix");
-        for (const char* hive : {"system.reg", "user.reg", "userdef.reg"}) {
-            std::filesystem::remove(path_ / hive);
-            std::filesystem::copy_file(base / hive, path_ / hive);
-        }
+            throw std::runtime_error("wine-run linked no prefix");
+        path_ = path;
     }
     ~WinePrefix() {
         std::system(("WINEPREFIX='" + path_.string() + "' wineserver -k 2>/dev/null").c_str());
