@@ -1,5 +1,6 @@
 #include "fltk/bevel.h"
 
+#include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
 #include "fltk/fonts.h"
@@ -36,6 +37,35 @@ void DrawFocusRect(int x, int y, int w, int h) {
         fl_point(x, y + j);
         fl_point(x + w - 1, y + j);
     }
+}
+
+namespace {
+
+// A box type drawn by `drawEdge`, two pixels wide, inside filled with the widget's colour.
+template <void (*drawEdge)(int, int, int, int)>
+void DrawBox(int x, int y, int w, int h, Fl_Color background) {
+    drawEdge(x, y, w, h);
+    fl_color(background);
+    fl_rectf(x + 2, y + 2, w - 4, h - 4);
+}
+
+// The box types take the first free values: Fl_Boxtype's end at 63, FL_FREE_BOXTYPE + 7.
+Fl_Boxtype BoxType(int offset, Fl_Box_Draw_F* draw) {
+    const auto type = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + offset);
+    Fl::set_boxtype(type, draw, 2, 2, 4, 4);
+    return type;
+}
+
+}  // namespace
+
+Fl_Boxtype SunkenBox() {
+    static const auto type = BoxType(0, DrawBox<DrawSunkenEdge>);
+    return type;
+}
+
+Fl_Boxtype RaisedBox() {
+    static const auto type = BoxType(1, DrawBox<DrawRaisedEdge>);
+    return type;
 }
 
 }  // namespace fltk_backend

@@ -1,6 +1,8 @@
 #pragma once
 // The 3-D frames of the classic Windows look, drawn one pixel line at a time.
 
+#include <FL/Enumerations.H>
+
 #include "colors.h"
 
 namespace fltk_backend {
@@ -12,5 +14,11 @@ void DrawSunkenEdge(int x, int y, int w, int h);
 void DrawRaisedEdge(int x, int y, int w, int h);
 // A rectangle of alternate pixels, as the focus is marked.
 void DrawFocusRect(int x, int y, int w, int h);
+
+// FLTK box types of the two edges, filled with the widget's colour: FLTK draws a widget's
+// box itself, an edit field's when it erases an empty field that lost the focus, a popup
+// menu's around its items.
+Fl_Boxtype SunkenBox();
+Fl_Boxtype RaisedBox();
 
 }  // namespace fltk_backend

@@ -21,23 +21,6 @@ namespace fltk_backend {
 
 namespace {
 
-void DrawSunkenBox(int x, int y, int w, int h, Fl_Color background) {
-    DrawSunkenEdge(x, y, w, h);
-    fl_color(background);
-    fl_rectf(x + 2, y + 2, w - 4, h - 4);
-}
-
-// FLTK draws the box itself, also when it erases an empty field that lost the focus.
-Fl_Boxtype SunkenBox() {
-    static const auto type = [] {
-        // The first free type: Fl_Boxtype's values end at 63, FL_FREE_BOXTYPE + 7.
-        const auto box = FL_FREE_BOXTYPE;
-        Fl::set_boxtype(box, DrawSunkenBox, 2, 2, 4, 4);
-        return box;
-    }();
-    return type;
-}
-
 // The keys FLTK's input pastes the clipboard with: Ctrl+V (Shift allowed) and Shift+Insert.
 bool IsPasteKey() {
     const int modifiers = Fl::event_state() & (FL_CTRL | FL_ALT | FL_META);

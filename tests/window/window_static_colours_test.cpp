@@ -1,16 +1,21 @@
 // The controls draw in the static colours of the colour map, at 8 bits per pixel exactly as
-// at 24: the glyphs' pixels, the fields' navy and teal text and the stop icon's red.
+// at 24: the glyphs' pixels, the fields' navy and teal text, their menu's face and text and
+// the stop icon's red.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "running_window.h"
+// Xlib after the program's headers.
+#include "popup_menu.h"
 
 namespace {
 
-const Rgb kWhite{255, 255, 255}, kNavy{0, 0, 128}, kTeal{0, 128, 128}, kRed{255, 0, 0};
+const Rgb kWhite{255, 255, 255}, kNavy{0, 0, 128}, kTeal{0, 128, 128}, kRed{255, 0, 0},
+    kBlack{0, 0, 0}, kGrey{128, 128, 128}, kSilver{192, 192, 192};
 
 // Inside a field's sunken edge.
 Rect Inside(const std::string& field) {
@@ -18,23 +23,26 @@ Rect Inside(const std::string& field) {
     return {r.x + 2, r.y + 2, r.width - 4, r.height - 4};
 }
 
-// How much of `colour` a pixel shows over white: 0 for white, 1 for the colour itself;
-// nothing for a pixel off the line between them.
-std::optional<double> Coverage(Rgb pixel, Rgb colour) {
-    const double a = (255.0 - pixel.r + 255.0 - pixel.g + 255.0 - pixel.b) /
-                     (255.0 - colour.r + 255.0 - colour.g + 255.0 - colour.b);
-    for (const auto& [shown, full] :
-         {std::pair{pixel.r, colour.r}, {pixel.g, colour.g}, {pixel.b, colour.b}})
-        if (std::abs(shown - (255.0 - a * (255.0 - full))) > 2.0) return std::nullopt;
+// How much of `colour` a pixel shows over `ground`: 0 for the ground, 1 for the colour
+// itself; nothing for a pixel off the line between them.
+std::optional<double> Coverage(Rgb pixel, Rgb colour, Rgb ground) {
+    const auto depth = [&](Rgb c) {
+        return (ground.r - c.r) + (ground.g - c.g) + (ground.b - c.b) + 0.0;
+    };
+    const double a = depth(pixel) / depth(colour);
+    for (const auto& [shown, full, base] : {std::tuple{pixel.r, colour.r, ground.r},
+                                            {pixel.g, colour.g, ground.g},
+                                            {pixel.b, colour.b, ground.b}})
+        if (std::abs(shown - (base - a * (base - full))) > 2.0) return std::nullopt;
     return a;
 }
 
-// Pixels of `area` that show at least `least` of `colour` over white.
-int CoveredPixels(const Image& image, Rect area, Rgb colour, double least) {
+// Pixels of `area` that show at least `least` of `colour` over `ground`.
+int CoveredPixels(const Image& image, Rect area, Rgb colour, double least, Rgb ground = kWhite) {
     int covered = 0;
     for (int y = area.y; y < area.y + area.height; ++y)
         for (int x = area.x; x < area.x + area.width; ++x) {
-            const auto a = Coverage(image.pixel(x, y), colour);
+            const auto a = Coverage(image.pixel(x, y), colour, ground);
             covered += a && *a >= least;
         }
     return covered;
@@ -87,6 +95,61 @@ TEST_P(StaticColours, Edit1WritesInNavyAndEdit2InTeal) {
                       inside.width * inside.height)
                 << field;
         }
+    }
+}
+
+// Whether every pixel of `area` is `colour`.
+bool All(const Image& image, Rect area, Rgb colour) {
+    return image.count(colour, 0, area) == area.width * area.height;
+}
+
+// Edit1's menu after typing: on the silver face in a raised edge, Undo and Select All in
+// black, the others etched in grey and white, each divider a grey line over a white one.
+TEST_P(StaticColours, TheFieldsMenuDrawsItsFaceEdgeDividersAndText) {
+    RunningWindow w(ServerOptions().with_depth(GetParam()));
+    ASSERT_TRUE(type_text(w.display, "12.05.1980") && key(w.display, "Menu"));
+    const auto menu = WaitForMenu(w.display);
+    ASSERT_TRUE(menu) << "no menu with six commands";
+    const auto shot = capture(w.display, menu->place);
+    shot.save_png(testing::TempDir() + "menu_colours_" + std::to_string(GetParam()) + ".png");
+    const int width = shot.width(), height = shot.height(), border = 3;
+    const Rect inside{border, border, width - 2 * border, height - 2 * border};
+    EXPECT_GT(shot.count(kSilver, 0, inside), inside.width * inside.height / 2) << "the face";
+    EXPECT_TRUE(All(shot, {0, 0, width - 1, 1}, kWhite)) << "outer top edge";
+    EXPECT_TRUE(All(shot, {0, height - 1, width, 1}, kBlack)) << "outer bottom edge";
+    EXPECT_TRUE(All(shot, {1, 1, width - 3, 1}, kSilver)) << "inner top edge";
+    EXPECT_TRUE(All(shot, {1, height - 2, width - 2, 1}, kGrey)) << "inner bottom edge";
+
+    const auto items = MenuItems(shot);
+    ASSERT_EQ(items.size(), 6u);
+    // Below Undo and below Delete.
+    for (const std::size_t above : {0u, 4u}) {
+        bool divider = false;
+        for (int y = items[above].bottom + 1; y < items[above + 1].top; ++y)
+            divider = divider || (All(shot, {inside.x, y, inside.width, 1}, kGrey) &&
+                                  All(shot, {inside.x, y + 1, inside.width, 1}, kWhite));
+        EXPECT_TRUE(divider) << "below item " << above;
+    }
+    const bool enabled[] = {true, false, false, false, false, true};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Rgb text = enabled[i] ? kBlack : kGrey;
+        const Rect row{inside.x, items[i].top, inside.width, items[i].bottom - items[i].top + 1};
+        EXPECT_GE(CoveredPixels(shot, row, text, 0.75, kSilver), 15)
+            << "item " << i << ": the letters in their colour";
+        if (enabled[i]) {
+            EXPECT_EQ(CoveredPixels(shot, row, text, 0, kSilver), row.width * row.height)
+                << "item " << i << ": every pixel is the face, the text colour or a blend of both";
+        } else {
+            // The etching, one pixel down and right: its row below the letters' last one.
+            const Rect etched{row.x, row.y, row.width, row.height + 1};
+            EXPECT_GE(CoveredPixels(shot, etched, kWhite, 0.75, kSilver), 8)
+                << "item " << i << ": the etching";
+        }
+    }
+    if (GetParam() == 8) {  // nothing blended, nothing but the four colours
+        int shown = 0;
+        for (const Rgb colour : {kSilver, kWhite, kGrey, kBlack}) shown += shot.count(colour);
+        EXPECT_EQ(shown, width * height);
     }
 }
 
