@@ -5,23 +5,7 @@
 
 #include "running_window.h"
 
-// Xlib last: its macros clash with other headers.
-#include <X11/Xlib.h>
-
 namespace {
-
-// What a task bar does on a click on the window's button: _NET_ACTIVE_WINDOW.
-void Activate(Display* display, WindowId window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2;  // from a pager or task bar
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(display);
-}
 
 const char* const order[] = {"Edit1", "Edit2", "Button1", "Edit3", "BitBtn1", "BitBtn2"};
 
@@ -111,7 +95,7 @@ TEST(WindowKeyboard, FocusComingBackWithTheWindowSelectsTheWholeText) {
     Process second = w.server.launch({KELMARUS_EXE});
     const auto other = wait_for_window(w.display, second.pid());
     ASSERT_TRUE(other && wait_for_focus(w.display, *other));
-    Activate(w.display, w.window);
+    activate_from_task_bar(w.display, w.window);
     ASSERT_TRUE(wait_for_focus(w.display, w.window));
     ASSERT_TRUE(type_text(w.display, "x"));  // replaces the selected text
     EXPECT_EQ(FieldText(w), "x");

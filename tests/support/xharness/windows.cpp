@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 
 #include <functional>
 #include <thread>
@@ -57,10 +58,22 @@ void each_window(Display* display, Window window, const std::function<void(Windo
     }
 }
 
+// Viewable and with some of its area left by its shape: a window shaped to nothing (Wine's
+// windows of no size) is mapped but never seen.
+bool is_seen(Display* display, Window window) {
+    if (!is_viewable(display, window)) return false;
+    int event_base = 0, error_base = 0;
+    if (!XShapeQueryExtension(display, &event_base, &error_base)) return true;
+    int count = 0, ordering = 0;
+    XRectangle* rectangles = XShapeGetRectangles(display, window, ShapeBounding, &count, &ordering);
+    if (rectangles) XFree(rectangles);
+    return count > 0;
+}
+
 std::vector<Window> viewable_windows(Display* display, const std::function<bool(Window)>& matches) {
     std::vector<Window> result;
     each_window(display, DefaultRootWindow(display), [&](Window w) {
-        if (matches(w) && is_viewable(display, w)) result.push_back(w);
+        if (matches(w) && is_seen(display, w)) result.push_back(w);
     });
     return result;
 }
@@ -128,6 +141,24 @@ bool wait_until_painted(Display* display, Window window, std::chrono::millisecon
         std::this_thread::sleep_for(40ms);
     }
     return false;
+}
+
+void minimize(Display* display, Window window) {
+    XIconifyWindow(display, window, DefaultScreen(display));
+    XSync(display, False);
+}
+
+void activate_from_task_bar(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // the source: a pager or task bar, as a person's choice
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display, False);
 }
 
 bool wait_for_focus(Display* display, Window window, std::chrono::milliseconds timeout) {

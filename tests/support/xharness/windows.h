@@ -14,6 +14,7 @@
 
 namespace xharness {
 
+// Windows found here are those a person can see: viewable, and not shaped to nothing.
 // A viewable window whose _NET_WM_PID is `pid`, waited for up to `timeout`.
 std::optional<WindowId> wait_for_window(Display* display, pid_t pid,
                                         std::chrono::milliseconds timeout = 10s);
@@ -33,6 +34,13 @@ bool wait_until_painted(Display* display, WindowId window, std::chrono::millisec
 // Waits until the keyboard focus is on the window (or inside it): a window
 // manager focuses a new window a moment after it is mapped.
 bool wait_for_focus(Display* display, WindowId window, std::chrono::milliseconds timeout = 5s);
+
+// Asks the window manager to minimize the window, as its title bar's button does
+// (WM_CHANGE_STATE to IconicState).
+void minimize(Display* display, WindowId window);
+// Asks the window manager to activate the window as a task bar does when its entry is
+// clicked (_NET_ACTIVE_WINDOW from a pager), restoring it when it is minimized.
+void activate_from_task_bar(Display* display, WindowId window);
 
 // The client area in root coordinates.
 std::optional<Rect> client_rect(Display* display, WindowId window);
