@@ -10,12 +10,39 @@ namespace win32_backend {
 
 namespace {
 
+struct PopupSearch {
+    HWND owner, found = nullptr;
+};
+
+BOOL CALLBACK MatchPopup(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<PopupSearch*>(data);
+    if (GetWindow(window, GW_OWNER) != search.owner || !IsWindowVisible(window) ||
+        !IsWindowEnabled(window))
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+// The uppermost visible and enabled window that `owner` owns: the main form, or the error
+// box while it is open.
+HWND EnabledPopup(HWND owner) {
+    PopupSearch search{owner};
+    EnumThreadWindows(GetCurrentThreadId(), MatchPopup, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE) {
         // Closed from the task bar: the main form closes, and with it the application.
         Guarded([] {
             if (Application && Application->MainForm()) Application->MainForm()->Close();
         });
+        return 0;
+    }
+    if (message == WM_SETFOCUS) {
+        // Chosen on the task bar or restored from there: the focus goes on to the window
+        // above it.
+        if (const HWND popup = EnabledPopup(window)) SetActiveWindow(popup);
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -29,11 +56,13 @@ HWND Create() {
     windowClass.lpszClassName = L"KelmarusApplication";
     RegisterClassExW(&windowClass);
     const auto title = ToWide(Application ? Application->Title() : std::string());
-    const HWND window =
-        CreateWindowExW(0, windowClass.lpszClassName, title.c_str(),
-                        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
-                        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
-                        nullptr, nullptr, windowClass.hInstance, nullptr);
+    // Shown, and so given the task bar's entry, though of no size; visible from the start,
+    // so that the start-up show command goes to the form's first showing, not to this.
+    const HWND window = CreateWindowExW(
+        0, windowClass.lpszClassName, title.c_str(),
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS | WS_VISIBLE,
+        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
+        nullptr, windowClass.hInstance, nullptr);
     if (Application && Application->Icon().Width() > 0) {
         // Kept for the program's life, as the window is.
         const HICON icon = MakeIcon(Application->Icon().Image());

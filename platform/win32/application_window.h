@@ -1,6 +1,7 @@
 #pragma once
-// The application's own window: never seen itself (it has no size), it carries the
-// application's title, which the task bar shows, and owns the forms and the error box.
+// The application's own window: shown but never seen (it has no size), it carries the
+// application's title and the task bar's entry, owns the forms and the error box, minimizes
+// with them and passes the focus on to them when it gets it.
 
 #include <windows.h>
 

@@ -22,9 +22,7 @@ struct WindowStyles {
 WindowStyles StylesOf(const TForm& form) {
     const auto border = form.BorderStyle();
     const auto& icons = form.BorderIcons();
-    // A task bar button of its own although the application window owns it: window
-    // managers under Wine leave a window without one unfocused when it appears.
-    WindowStyles styles{WS_CLIPCHILDREN, WS_EX_APPWINDOW};
+    WindowStyles styles{WS_CLIPCHILDREN, 0};
     switch (border) {
         case TFormBorderStyle::bsNone:
             styles.style |= WS_POPUP;
@@ -141,10 +139,14 @@ bool FormWindow::Focused() const {
 }
 
 void FormWindow::Show(TWindowState state) {
+    const HWND owner = GetWindow(window_, GW_OWNER);
     switch (state) {
         case TWindowState::wsMinimized:
-            ShowWindow(window_, SW_SHOWMINNOACTIVE);
-            break;
+            // Minimized with its owner, which hides it until its task bar button brings both
+            // back: an owned window minimized alone would have no button to come back by.
+            ShowWindow(window_, SW_SHOWNOACTIVATE);
+            ShowWindow(owner, SW_SHOWMINNOACTIVE);
+            return;
         // Also without a maximize box, as the start-up show command asks.
         case TWindowState::wsMaximized:
             ShowWindow(window_, SW_SHOWMAXIMIZED);
@@ -259,6 +261,13 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             // Back from the minimized state: the focus goes on to the active control.
             if (!IsIconic(window_)) Guarded([&] { form_.Activated(); });
             return 0;
+        case WM_SYSCOMMAND:
+            // Minimized with its owner, as when shown minimized.
+            if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+                ShowWindow(GetWindow(window_, GW_OWNER), SW_MINIMIZE);
+                return 0;
+            }
+            break;
         case WM_CLOSE:
             Guarded([&] { form_.Close(); });
             return 0;

@@ -1,6 +1,7 @@
 // The main window as the Win32 backend builds it, read back through the system's own API:
-// the form's class, styles, place and owner, its system menu, the controls' classes,
-// styles and places in creation order, the default-button look and the fields' code page.
+// the form's class, styles, place and owner (which carries the task bar's entry), its system
+// menu, the controls' classes, styles and places in creation order, the default-button look
+// and the fields' code page.
 
 #include <windows.h>
 // The program's own FindResource (embedded_resources.h), not the system's macro.
@@ -81,11 +82,18 @@ TEST_F(Win32Window, AFixedFrameWithMinimizeButNoMaximizeAtTheStoredPlace) {
     EXPECT_FALSE(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
 }
 
-TEST_F(Win32Window, OwnedByTheHiddenApplicationWindowThatCarriesTheTitle) {
+TEST_F(Win32Window, OwnedByTheUnseenApplicationWindowThatCarriesTheTitleAndTheTaskBarEntry) {
     const HWND owner = GetWindow(window, GW_OWNER);
     ASSERT_TRUE(owner);
     EXPECT_EQ(ClassOf(owner), L"KelmarusApplication");
-    EXPECT_FALSE(IsWindowVisible(owner));
+    // Shown, so that the task bar has an entry for it, but of no size, so never seen.
+    EXPECT_TRUE(IsWindowVisible(owner));
+    RECT place;
+    GetWindowRect(owner, &place);
+    EXPECT_TRUE(IsRectEmpty(&place));
+    EXPECT_FALSE(GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    EXPECT_FALSE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_APPWINDOW)
+        << "the form has no entry of its own";
     // The test program's file name gives the title.
     EXPECT_EQ(TextOf(owner), L"win32_window_tests");  // its first character as it is
 }

@@ -43,6 +43,14 @@ std::optional<WindowId> MainWindow(const XServer& server) {
     return found;
 }
 
+// The task bar's entry, the window the window manager lists with the application's title.
+std::optional<WindowId> TaskBarEntry(const XServer& server) {
+    for (const auto w : cardinal_property(server.display(), server.root(), "_NET_CLIENT_LIST")
+                            .value_or(std::vector<unsigned long>{}))
+        if (string_property(server.display(), w, "_NET_WM_NAME") == kTitle) return w;
+    return std::nullopt;
+}
+
 Shown StateOf(Display* display, WindowId window) {
     const auto states =
         atom_property(display, window, "_NET_WM_STATE").value_or(std::vector<std::string>{});
@@ -79,6 +87,12 @@ TEST(WineShowCommand, TheStartingProgramsShowCommandChoosesTheFirstState) {
         // The window manager takes a moment to carry out a state asked for at mapping.
         std::this_thread::sleep_for(1s);
         EXPECT_EQ(Name(StateOf(server.display(), *window)), std::string(Name(c.expected))) << what;
+        // Minimized, the window goes with its entry, which brings it back.
+        const auto entry = TaskBarEntry(server);
+        ASSERT_TRUE(entry) << what;
+        EXPECT_EQ(StateOf(server.display(), *entry) == Shown::minimized,
+                  c.expected == Shown::minimized)
+            << what;
         const auto client = client_rect(server.display(), *window);
         ASSERT_TRUE(client);
         if (c.expected == Shown::maximized) {

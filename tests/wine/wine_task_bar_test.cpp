@@ -1,0 +1,77 @@
+// kelmarus.exe's entry on the task bar under Wine: the application's window, never seen,
+// carries it with the title; the form shows its own caption, takes the keys as it appears,
+// and minimizes and comes back with that entry.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "wine_session.h"
+
+namespace {
+
+bool HasState(Display* display, WindowId window, const char* state) {
+    const auto states = atom_property(display, window, "_NET_WM_STATE");
+    return states && std::find(states->begin(), states->end(), state) != states->end();
+}
+
+// The windows of `pid` the window manager lists that a task bar shows as entries.
+std::vector<WindowId> TaskBarEntries(const XServer& server, pid_t pid) {
+    std::vector<WindowId> entries;
+    Display* display = server.display();
+    for (const auto w : cardinal_property(display, server.root(), "_NET_CLIENT_LIST")
+                            .value_or(std::vector<unsigned long>{}))
+        if (cardinal_property(display, w, "_NET_WM_PID") ==
+                std::vector<unsigned long>{static_cast<unsigned long>(pid)} &&
+            !HasState(display, w, "_NET_WM_STATE_SKIP_TASKBAR"))
+            entries.push_back(w);
+    return entries;
+}
+
+TEST(WineTaskBar, TheEntryShowsTheTitleAndTheWindowItsCaptionTakingKeysAtOnce) {
+    WineWindow session;
+    auto& w = session.w;
+    // No click first: the window has the keys as it appears.
+    ASSERT_TRUE(type_text(w.display, kBirth));
+    const auto entries = TaskBarEntries(session.server, w.pid);
+    ASSERT_EQ(entries.size(), 1u);
+    const auto entry = entries.front();
+    EXPECT_NE(entry, w.window);
+    EXPECT_EQ(string_property(w.display, entry, "_NET_WM_NAME"), kTitle);
+    EXPECT_EQ(string_property(w.display, entry, "WM_ICON_NAME"), kTitle);
+    EXPECT_EQ(string_property(w.display, w.window, "_NET_WM_NAME"), ProgramInstance::kCaption);
+    EXPECT_EQ(cardinal_property(w.display, w.window, "WM_TRANSIENT_FOR"),
+              std::vector<unsigned long>{entry})
+        << "the window stands above its entry's";
+    EXPECT_EQ(windows_of(w.display, w.pid), std::vector<WindowId>{w.window})
+        << "the entry's window is never seen";
+    EXPECT_EQ(FieldText(w, "Edit1"), kBirth);
+}
+
+TEST(WineTaskBar, MinimizedWithItsEntryAndBackFromItWithTheKeys) {
+    WineWindow session;
+    auto& w = session.w;
+    const auto entries = TaskBarEntries(session.server, w.pid);
+    ASSERT_EQ(entries.size(), 1u);
+    const auto entry = entries.front();
+
+    minimize(w.display, w.window);
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return windows_of(w.display, w.pid).empty() &&
+                   HasState(w.display, entry, "_NET_WM_STATE_HIDDEN");
+        },
+        5s))
+        << "the window gone and its entry minimized";
+
+    activate_from_task_bar(w.display, entry);
+    ASSERT_TRUE(wait_until(
+        [&] { return windows_of(w.display, w.pid) == std::vector<WindowId>{w.window}; }, 5s));
+    EXPECT_FALSE(HasState(w.display, entry, "_NET_WM_STATE_HIDDEN"));
+    ASSERT_TRUE(wait_for_focus(w.display, w.window));
+    ASSERT_TRUE(type_text(w.display, kBirth));
+    EXPECT_EQ(FieldText(w, "Edit1"), kBirth) << "the keys in Edit1 again";
+    EXPECT_EQ(client_rect(w.display, w.window), w.client);
+}
+
+}  // namespace
