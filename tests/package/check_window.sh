@@ -12,20 +12,52 @@ program=$root/usr/bin/$(sed -n 's/^Exec=//p' "$desktop")
 wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 tmp=$(mktemp -d)
 pids=""
-cleanup() { for pid in $pids; do kill "$pid" 2>/dev/null || true; done; rm -rf "$tmp"; }
+cleanup_processes() {
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    pids=""
+}
+cleanup() { cleanup_processes; rm -rf "$tmp"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Polls COMMAND for up to ten seconds.
 wait_for() { i=0; until "$@"; do i=$((i + 1)); [ $i -lt 100 ] || return 1; sleep 0.1; done; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids="$!"
-wait_for test -s "$tmp/display" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=:$(cat "$tmp/display")
-openbox >"$tmp/openbox.log" 2>&1 &
-pids="$pids $!"
+rc=$(dirname "$0")/../support/openbox-rc.xml
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for wm_running || fail "openbox did not start: $(cat "$tmp/openbox.log")"
+alive() { kill -0 "$1" 2>/dev/null && echo running || echo gone; }
+# An X server of its own with openbox on it, in the background (pids); says on standard
+# error what did not come up and fails. -noreset keeps the server as it is between the
+# short-lived clients below (xprop, xdotool).
+start_desktop() {
+    : >"$tmp/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" \
+        2>"$tmp/xvfb.log" &
+    xvfb=$!
+    pids="$pids $xvfb"
+    if ! wait_for grep -q '^[0-9][0-9]*$' "$tmp/display"; then
+        echo "Xvfb did not start: $(cat "$tmp/xvfb.log")" >&2
+        return 1
+    fi
+    export DISPLAY=:$(cat "$tmp/display")
+    if ! wait_for xprop -root -len 0 WM_NAME >/dev/null 2>&1; then
+        echo "Xvfb on $DISPLAY takes no connection (it is $(alive $xvfb)): $(cat "$tmp/xvfb.log")" >&2
+        return 1
+    fi
+    openbox --sm-disable --config-file "$rc" >"$tmp/openbox.log" 2>&1 &
+    pids="$pids $!"
+    if ! wait_for wm_running; then
+        echo "openbox did not start on $DISPLAY: $(cat "$tmp/openbox.log")" >&2
+        echo "Xvfb is $(alive $xvfb): $(cat "$tmp/xvfb.log")" >&2
+        return 1
+    fi
+}
+# The desktop is the test's scaffolding, not what it checks: one that does not come up is
+# reported, taken down and made once more before the test gives up.
+if ! start_desktop 2>"$tmp/why"; then
+    echo "retrying after: $(cat "$tmp/why")" >&2
+    cleanup_processes
+    start_desktop 2>"$tmp/why" || fail "$(cat "$tmp/why")"
+fi
 
 env -u LD_LIBRARY_PATH "$program" >"$tmp/program.log" 2>&1 &
 pids="$pids $!"
