@@ -9,10 +9,6 @@
 namespace xharness {
 namespace {
 
-Window clipboard_owner(Display* display) {
-    return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
-}
-
 std::optional<std::string> read_selection(Display* display, const char* selection,
                                           std::chrono::milliseconds timeout) {
     XSync(display, False);
@@ -25,6 +21,10 @@ std::optional<std::string> read_selection(Display* display, const char* selectio
 }
 
 }  // namespace
+
+WindowId clipboard_owner(Display* display) {
+    return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
+}
 
 std::optional<std::string> read_clipboard(Display* display, std::chrono::milliseconds timeout) {
     return read_selection(display, "clipboard", timeout);
@@ -42,8 +42,8 @@ ClipboardOwner::ClipboardOwner(Display* display, const std::string& bytes)
                     {"xclip", "-i", "-quiet", "-selection", "clipboard", "-t", "UTF8_STRING"},
                     LaunchOptions().with_input(bytes).capturing_output());
           const bool owned = wait_until([&] {
-              const Window now = clipboard_owner(display);
-              return now != None && now != before;
+              window_ = clipboard_owner(display);
+              return window_ != None && window_ != before;
           });
           if (!owned) throw std::runtime_error("xclip did not take the clipboard: " + p.output());
           return p;

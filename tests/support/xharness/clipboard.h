@@ -23,6 +23,9 @@ std::optional<std::string> read_clipboard(Display* display,
 // The same for the PRIMARY selection, what was last selected.
 std::optional<std::string> read_primary(Display* display, std::chrono::milliseconds timeout = 10s);
 
+// The window that owns the clipboard now; 0 when no one does.
+WindowId clipboard_owner(Display* display);
+
 // Owns the clipboard with `bytes` (offered as UTF8_STRING) from construction
 // until destruction or until another client takes the clipboard over.
 class ClipboardOwner {
@@ -30,7 +33,11 @@ class ClipboardOwner {
     // Returns once the clipboard is owned; throws std::runtime_error if not.
     ClipboardOwner(Display* display, const std::string& bytes);
 
+    // The window that took the clipboard.
+    WindowId window() const { return window_; }
+
   private:
+    WindowId window_ = 0;
     Process xclip_;
 };
 
