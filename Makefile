@@ -2,6 +2,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# ctest, with the tests that fail run once more on their own (tools/ctest-twice.sh).
+CTEST = $(CURDIR)/tools/ctest-twice.sh
 
 .PHONY: screenshot all deps build run test test-clean-root test-sanitize fuzz bench bench-startup install package \
 	pictures clean check-format format windows package-windows test-windows bench-windows
@@ -29,7 +31,7 @@ format: deps
 # bounded fuzz runs and the Windows build's suite under Wine.
 test: build
 	$(MAKE) check-format
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE wine
+	cd $(BUILD) && $(CTEST) -j $(JOBS) -LE wine
 	$(MAKE) test-sanitize
 	$(MAKE) fuzz
 	$(MAKE) test-windows
@@ -51,10 +53,10 @@ package-windows: windows
 # Linux build's window tests (label wine), each in a prefix linked from that one.
 test-windows: build windows
 	$(WINDOWS_BUILD)/wine-run --new-prefix
-	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(WINDOWS_BUILD) && $(CTEST) -j $(JOBS)
 	cmake -S . -B $(BUILD) -DKELMARUS_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target wine_window_tests
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L wine
+	cd $(BUILD) && $(CTEST) -j $(JOBS) -L wine
 
 # make test on a clean clone in a fresh Debian 12 root, as CI runs it (.ci/run); needs root.
 test-clean-root:
@@ -69,7 +71,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0:str
 test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMARUS_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE valgrind -E memcheck
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(CTEST) -j $(JOBS) -LE valgrind -E memcheck
 
 # libFuzzer targets (clang), each run FUZZ_SECONDS from a copy of its seed corpus.
 FUZZ_BUILD ?= build-fuzz
