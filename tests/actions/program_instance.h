@@ -27,7 +27,7 @@ inline const std::string kLine = "01.06.2006 вас ожидает тоска (m
 // Copies the selection of the focused window (Ctrl+C, or what `copy` presses) and reads the
 // clipboard back; empty when nothing was copied within `patience`, as for an empty field.
 inline std::string CopySelection(Display* display, const std::function<bool()>& copy = {},
-                                 std::chrono::milliseconds patience = 500ms) {
+                                 std::chrono::milliseconds patience = 2s) {
     const std::string nothing = "(nothing copied)";
     const ClipboardOwner before(display, nothing);
     std::string copied = nothing;

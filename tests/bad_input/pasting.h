@@ -97,14 +97,11 @@ inline std::string Copied(Display* display, std::chrono::milliseconds timeout = 
     if (copied != nothing) return copied;
     // Nothing is a result too (an empty field), so only say why, for a failure it leads to.
     const WindowId owner = clipboard_owner(display);
-    Window focus = None;
-    int revert = 0;
-    XGetInputFocus(display, &focus, &revert);
     std::cerr << "nothing copied: the clipboard is "
               << (owner == marker.window() ? "still the test's (Ctrl+C took nothing)"
                   : owner == 0             ? "no one's"
                                : "with window " + std::to_string(owner) + ", which gave no text")
-              << "; the focus is on window " << focus << "\n";
+              << "; the focus is on window " << focused_window(display) << "\n";
     return "";
 }
 

@@ -86,8 +86,25 @@ class ProgramInstance {
   private:
     // Waits until the window found is painted and has the focus.
     void TakeWindow(const std::optional<WindowId>& found) {
-        if (!found || !wait_until_painted(display, *found) || !wait_for_focus(display, *found))
-            throw std::runtime_error("the main window did not come up");
+        if (!found) throw std::runtime_error("the main window did not come up: no window");
+        const auto Failed = [&](const char* what) {
+            const auto name = string_property(display, *found, "_NET_WM_NAME");
+            const auto area = client_rect(display, *found);
+            return std::runtime_error(
+                "the main window did not come up: window " + std::to_string(*found) + " (\"" +
+                name.value_or("no name") + "\", " +
+                (area ? std::to_string(area->width) + "x" + std::to_string(area->height)
+                      : std::string("gone")) +
+                ") " + what);
+        };
+        if (!wait_until_painted(display, *found)) throw Failed("was not painted");
+        if (!wait_for_focus(display, *found)) {
+            const WindowId focus = focused_window(display);
+            const auto name = string_property(display, focus, "WM_NAME");
+            throw Failed(("did not get the focus; it is on window " + std::to_string(focus) +
+                          " (\"" + name.value_or("no name") + "\")")
+                             .c_str());
+        }
         window = *found;
         client = *client_rect(display, window);
     }

@@ -161,12 +161,17 @@ void activate_from_task_bar(Display* display, Window window) {
     XSync(display, False);
 }
 
+WindowId focused_window(Display* display) {
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    return focus;
+}
+
 bool wait_for_focus(Display* display, Window window, std::chrono::milliseconds timeout) {
     return wait_until(
         [&] {
-            Window focus = None;
-            int revert = 0;
-            XGetInputFocus(display, &focus, &revert);
+            Window focus = focused_window(display);
             while (focus != None && focus != PointerRoot && focus != window) {
                 Window root = None;
                 Window parent = None;

@@ -34,6 +34,8 @@ bool wait_until_painted(Display* display, WindowId window, std::chrono::millisec
 // Waits until the keyboard focus is on the window (or inside it): a window
 // manager focuses a new window a moment after it is mapped.
 bool wait_for_focus(Display* display, WindowId window, std::chrono::milliseconds timeout = 5s);
+// The window that has the keyboard focus now (None or PointerRoot as X gives them).
+WindowId focused_window(Display* display);
 
 // Asks the window manager to minimize the window, as its title bar's button does
 // (WM_CHANGE_STATE to IconicState).
