@@ -5,8 +5,9 @@
 # can come from the machine rather than the program: such a test is named at the end as
 # having failed once, with its output above, and a test that fails twice fails the run.
 # usage: tools/ctest-twice.sh CTEST-ARGUMENTS...
-ctest --output-on-failure "$@" && exit 0
 failed=Testing/Temporary/LastTestsFailed.log
+rm -f "$failed" # a list left from an earlier run must not stand for this one
+ctest --output-on-failure "$@" && exit 0
 [ -s "$failed" ] || exit 1
 once=$(sed 's/^[0-9]*://' "$failed" | paste -sd ' ')
 echo "ctest-twice: running once more, one at a time: $once"
