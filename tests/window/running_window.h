@@ -87,7 +87,7 @@ class ProgramInstance {
     // Waits until the window found is painted and has the focus.
     void TakeWindow(const std::optional<WindowId>& found) {
         if (!found) throw std::runtime_error("the main window did not come up: no window");
-        const auto Failed = [&](const char* what) {
+        const auto Failed = [&](const std::string& what) {
             const auto name = string_property(display, *found, "_NET_WM_NAME");
             const auto area = client_rect(display, *found);
             return std::runtime_error(
@@ -101,9 +101,8 @@ class ProgramInstance {
         if (!wait_for_focus(display, *found)) {
             const WindowId focus = focused_window(display);
             const auto name = string_property(display, focus, "WM_NAME");
-            throw Failed(("did not get the focus; it is on window " + std::to_string(focus) +
-                          " (\"" + name.value_or("no name") + "\")")
-                             .c_str());
+            throw Failed("did not get the focus; it is on window " + std::to_string(focus) +
+                         " (\"" + name.value_or("no name") + "\")");
         }
         window = *found;
         client = *client_rect(display, window);
