@@ -5,19 +5,31 @@ PREFIX ?= /usr/local
 # ctest, with the tests that fail run once more on their own (tools/ctest-twice.sh).
 CTEST = $(CURDIR)/tools/ctest-twice.sh
 
-.PHONY: screenshot all deps build run test test-clean-root test-sanitize fuzz bench bench-startup install package \
+.PHONY: screenshot all deps deps-program build build-program run test test-clean-root test-sanitize fuzz bench bench-startup install package \
 	pictures clean check-format format windows package-windows test-windows bench-windows
 
 all: build
 
+# What building and running the program needs; deps adds what the tests, benchmarks,
+# packaging and the Windows build need (tools/packages-*.txt).
+deps-program:
+	@tools/install-deps.sh program
+
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh program test
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DKELMARUS_PROGRAM_ONLY=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program. A new build folder is configured for the program alone, so only
+# tools/packages-program.txt is needed; one that make test configured keeps its tests.
+build-program: deps-program
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release \
+		$(if $(wildcard $(BUILD)/CMakeCache.txt),,-DKELMARUS_PROGRAM_ONLY=ON)
+	cmake --build $(BUILD) -j $(JOBS) --target kelmarus
+
+run: build-program
 	./$(BUILD)/kelmarus
 
 # Every C++ source as .clang-format lays it out; make format rewrites those that differ.
@@ -78,7 +90,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMARUS_FUZZ=ON \
-		-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
+		-DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	tests/fuzz/run_bounded.sh $(FUZZ_BUILD)/tests/fuzz $(FUZZ_SECONDS)
 

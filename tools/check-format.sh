@@ -8,5 +8,5 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
     files=$(find app bench engine platform tests tools window -name '*.cpp' -o -name '*.h')
 fi
-[ "${1:-}" = "--fix" ] && exec clang-format-14 -i $files
-exec clang-format-14 --dry-run -Werror $files
+[ "${1:-}" = "--fix" ] && exec clang-format-19 -i $files
+exec clang-format-19 --dry-run -Werror $files

@@ -1,13 +1,21 @@
 #!/bin/sh
-# Installs the Debian packages of tools/packages.txt that are not installed yet.
+# Installs the Debian packages of the named lists that are not installed yet:
+#   tools/install-deps.sh program        what building and running the program needs
+#   tools/install-deps.sh program test   that and what the tests, packaging and the Windows
+#                                        build add (tools/packages-*.txt)
 # Does nothing when everything is present; uses sudo when not run as root. A package
 # named with a foreign architecture (wine32:i386) has that architecture added first.
 set -eu
-list="$(dirname "$0")/packages.txt"
+dir=$(dirname "$0")
+[ $# -gt 0 ] || set -- program
 missing=""
-for pkg in $(grep -v '^#' "$list"); do
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    [ "$status" = "install ok installed" ] || missing="$missing $pkg"
+for name in "$@"; do
+    list=$dir/packages-$name.txt
+    [ -f "$list" ] || { echo "install-deps: no package list $list" >&2; exit 2; }
+    for pkg in $(grep -v '^#' "$list"); do
+        status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+        [ "$status" = "install ok installed" ] || missing="$missing $pkg"
+    done
 done
 [ -z "$missing" ] && exit 0
 echo "Installing:$missing"

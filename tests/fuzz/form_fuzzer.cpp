@@ -4,6 +4,7 @@
 // both ways and freed. Anything else, a crash, undefined behaviour or a leak is a finding.
 // Graphics name the program's own resources ('background.jpg', 'glyph_clear.bmp', ...).
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>

@@ -3,6 +3,7 @@
 // EInvalidGraphic (EJPEG for the library's fatal errors). Anything else, a crash, a hang
 // or a leak is a finding.
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <span>

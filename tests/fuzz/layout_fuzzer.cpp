@@ -3,6 +3,7 @@
 // the text in increasing order. Anything else, a crash or a leak is a finding.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
