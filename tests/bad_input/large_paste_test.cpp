@@ -90,8 +90,7 @@ TEST(LargePaste, CopiedInOneFieldPastesIntoAnotherWithoutWaitingForItself) {
         ASSERT_TRUE(Pasted(w.display, Place(w, "Edit1"), [&] { return key(w.display, "ctrl+v"); }));
     }
     ASSERT_TRUE(key(w.display, "ctrl+a") && key(w.display, "ctrl+c") && key(w.display, "Tab"));
-    ASSERT_TRUE(Pasted(
-        w.display, Place(w, "Edit2"), [&] { return key(w.display, "ctrl+v"); }, 3s));
+    ASSERT_TRUE(Pasted(w.display, Place(w, "Edit2"), [&] { return key(w.display, "ctrl+v"); }, 3s));
     EXPECT_TRUE(SameText(HeldText(w.display), text));
 }
 

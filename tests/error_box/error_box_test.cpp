@@ -86,9 +86,8 @@ class ErrorBoxTest : public ::testing::Test {
     std::optional<Rect> OkButton() const {
         const Image image = BoxImage();
         const int top = image.height() - 40;
-        return BoundsOf(image, {0, top, image.width(), image.height() - top}, [](Rgb c) {
-            return c == Rgb{0, 0, 0};
-        });
+        return BoundsOf(image, {0, top, image.width(), image.height() - top},
+                        [](Rgb c) { return c == Rgb{0, 0, 0}; });
     }
 
     // After the box has gone, the main window takes clicks again, and its button ends the driver.

@@ -147,15 +147,9 @@ TEST(ContextMenu, CommandsChosenByLettersArrowsAndTheMouseAct) {
     ASSERT_TRUE(choose({"a"}));
     EXPECT_TRUE(wait_until([&] { return read_primary(w.display) == kBirth; }, 5s))
         << "Select All sets PRIMARY";
-    EXPECT_EQ(CopySelection(
-                  w.display, [&] { return choose({"c"}); }, 5s),
-              kBirth)
-        << "Copy";
+    EXPECT_EQ(CopySelection(w.display, [&] { return choose({"c"}); }, 5s), kBirth) << "Copy";
     // Cut, then Undo.
-    EXPECT_EQ(CopySelection(
-                  w.display, [&] { return choose({"t"}); }, 5s),
-              kBirth)
-        << "Cut";
+    EXPECT_EQ(CopySelection(w.display, [&] { return choose({"t"}); }, 5s), kBirth) << "Cut";
     EXPECT_EQ(Held(w.display, 1s), "");
     ASSERT_TRUE(choose({"u"}));
     EXPECT_EQ(Held(w.display), kBirth) << "Undo";

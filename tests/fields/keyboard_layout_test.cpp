@@ -19,8 +19,7 @@ bool Ctrl(Display* display, char letter) {
 // some answers within `patience`.
 std::string HeldByPlace(Display* display, std::chrono::milliseconds patience = 5s) {
     if (!Ctrl(display, 'a')) return "(Ctrl+A failed)";
-    return CopySelection(
-        display, [&] { return Ctrl(display, 'c'); }, patience);
+    return CopySelection(display, [&] { return Ctrl(display, 'c'); }, patience);
 }
 
 struct Layout {
@@ -36,8 +35,8 @@ std::ostream& operator<<(std::ostream& out, const Layout& layout) {
 void ShortcutsWork(Display* display, const std::string& text, const Layout& layout) {
     SCOPED_TRACE(testing::Message() << layout);
     EXPECT_EQ(HeldByPlace(display), text) << "Ctrl+A, Ctrl+C";
-    const std::string cut = CopySelection(
-        display, [&] { return Ctrl(display, 'a') && Ctrl(display, 'x'); }, 5s);
+    const std::string cut =
+        CopySelection(display, [&] { return Ctrl(display, 'a') && Ctrl(display, 'x'); }, 5s);
     EXPECT_EQ(cut, text) << "Ctrl+X";
     EXPECT_EQ(HeldByPlace(display, 1s), "") << "cut out";
     ASSERT_TRUE(Ctrl(display, 'z'));

@@ -37,9 +37,8 @@ TEST(WindowBrokenPicture, ReportedOnceInTheErrorBoxAndTheWindowGoesOn) {
     const auto client = client_rect(display, *window);
     ASSERT_TRUE(client);
     const Rect top{client->x, client->y, 636, 20};
-    EXPECT_TRUE(wait_until([&] {
-        return capture(display, top).count({255, 255, 225}) == top.width * top.height;
-    }));
+    EXPECT_TRUE(wait_until(
+        [&] { return capture(display, top).count({255, 255, 225}) == top.width * top.height; }));
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(windows_of(display, app.pid()).size(), 1u);
     EXPECT_TRUE(app.running());

@@ -111,7 +111,7 @@ TEST(WindowKeyboard, FieldsHoldWhatWindows1251CanAndQuestionMarksForTheRest) {
         const char* held;
     } cases[] = {
         {0, "Ёё№ абв", "Ёё№ абв"},            // Edit1
-        {1, "a😀b", "a?b"},                    // Edit2
+        {1, "a😀b", "a?b"},                   // Edit2
         {2, "中文 КЕЛМАРУС", "?? КЕЛМАРУС"},  // Edit3, past Button1
     };
     for (const auto& c : cases) {

@@ -25,9 +25,8 @@ TEST(WindowPixels, FieldsAreWhiteWithASunkenEdge) {
     RunningWindow w;
     w.ClickControl("Edit3");  // the caret away from Edit1 and Edit2
     const Rect inside1{18, 58, 149, 17};
-    ASSERT_TRUE(w.WaitFor([&](const Image& c) {
-        return c.count({255, 255, 255}, 0, inside1) == 149 * 17;
-    }));
+    ASSERT_TRUE(w.WaitFor(
+        [&](const Image& c) { return c.count({255, 255, 255}, 0, inside1) == 149 * 17; }));
     const auto client = w.Client();
     const Rgb shadow{128, 128, 128}, dark{0, 0, 0}, highlight{255, 255, 255}, light{192, 192, 192},
         white{255, 255, 255};

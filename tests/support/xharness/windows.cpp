@@ -104,8 +104,7 @@ std::vector<Window> windows_of(Display* display, pid_t pid) {
 
 std::optional<Window> wait_for_window(Display* display, pid_t pid,
                                       std::chrono::milliseconds timeout) {
-    return wait_for_first(
-        display, [&](Window w) { return has_pid(display, w, pid); }, timeout);
+    return wait_for_first(display, [&](Window w) { return has_pid(display, w, pid); }, timeout);
 }
 
 std::optional<Window> wait_for_window(Display* display, const std::string& utf8_name,
