@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 # ctest, with the tests that fail run once more on their own (tools/ctest-twice.sh).
 CTEST = $(CURDIR)/tools/ctest-twice.sh
 
-.PHONY: screenshot all deps deps-program build build-program run test test-clean-root test-sanitize fuzz bench bench-startup install package \
+.PHONY: screenshot all deps deps-program build build-program run test test-linux test-clean-root test-sanitize fuzz bench bench-startup install package \
 	pictures clean check-format format windows package-windows test-windows bench-windows
 
 all: build
@@ -39,14 +39,16 @@ check-format: deps
 format: deps
 	tools/check-format.sh --fix
 
-# The format check, the normal suite, then the same suite under the sanitizers, the
-# bounded fuzz runs and the Windows build's suite under Wine.
-test: build
+# The Linux suite (the format check, the normal suite, then the same suite under the
+# sanitizers and the bounded fuzz runs), then the Windows build's suite under Wine.
+test: test-linux
+	$(MAKE) test-windows
+
+test-linux: build
 	$(MAKE) check-format
 	cd $(BUILD) && $(CTEST) -j $(JOBS) -LE wine
 	$(MAKE) test-sanitize
 	$(MAKE) fuzz
-	$(MAKE) test-windows
 
 # The 32-bit Windows executable $(WINDOWS_BUILD)/kelmarus.exe, cross-built with mingw-w64;
 # the first configuration fetches and builds libjpeg-turbo into $(WINDOWS_BUILD).
@@ -70,9 +72,12 @@ test-windows: build windows
 	cmake --build $(BUILD) -j $(JOBS) --target wine_window_tests
 	cd $(BUILD) && $(CTEST) -j $(JOBS) -L wine
 
-# make test on a clean clone in a fresh Debian 12 root, as CI runs it (.ci/run); needs root.
+# The two commands on a clean clone in fresh Debian roots, as CI runs them (.ci/run); needs
+# root. RELEASE=bookworm STEPS="run test-linux" for one of them.
+RELEASE ?= trixie
+STEPS ?= run test
 test-clean-root:
-	tools/clean-root-test.sh
+	tools/clean-root-test.sh $(RELEASE) $(STEPS)
 
 # The whole suite built with ASan and UBSan; any report fails its test. The memcheck
 # tests are left out: valgrind cannot run a sanitized program.

@@ -166,7 +166,7 @@ make_in_root() { # what [VARIABLE=value...]
 run_until_window() {
     command -v Xvfb >/dev/null && command -v xwininfo >/dev/null ||
         fail "the run step needs Xvfb and xwininfo outside the root (xvfb, x11-utils)"
-    local fifo display shown=
+    local fifo display window shown=
     fifo=$(mktemp -u)
     mkfifo "$fifo"
     Xvfb -displayfd 3 -nolisten tcp -ac -screen 0 1280x1024x24 3>"$fifo" 2>/dev/null &
@@ -175,7 +175,10 @@ run_until_window() {
     rm -f "$fifo"
     make_in_root run DISPLAY=":$display"
     while kill -0 "$pid" 2>/dev/null; do
-        if xwininfo -display ":$display" -root -tree 2>/dev/null | grep -q '"КЕЛМАРУС"'; then
+        # The program's top-level window by its class, once it is viewable.
+        window=$(xwininfo -display ":$display" -root -children 2>/dev/null |
+            awk '/\("kelmarus" "Kelmarus"\)/ { print $1; exit }')
+        if [ -n "$window" ] && xwininfo -display ":$display" -id "$window" | grep -q 'Map State: IsViewable'; then
             shown=1
             break
         fi
