@@ -196,8 +196,8 @@ run_until_window() {
 }
 
 history=$root/var/log/apt/history.log
-cpu_seconds() { # user and system time of this shell's finished children
-    times | tail -n 1 | awk '{ split($1, u, "m"); split($2, s, "m"); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }'
+cpu_seconds() { # user and system time of this script's finished children (cutime, cstime)
+    awk -v hz="$(getconf CLK_TCK)" '{ sub(/.*\) /, ""); printf "%d", ($14 + $15) / hz }' "/proc/$$/stat"
 }
 status=0
 summary=()
@@ -231,6 +231,6 @@ for step in "$@"; do
         break
     fi
 done
-for line in "${summary[@]}"; do say "$line"; done
+[ ${#summary[@]} -lt 2 ] || for line in "${summary[@]}"; do say "$line"; done
 say "all in $(took $(($(date +%s) - begin))), exit status $status"
 exit "$status"

@@ -15,9 +15,13 @@ fail() { echo "FAIL: $*" >&2; status=1; }
 key() { sed -n "s/^$1=//p" "$desktop"; }
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+# The program has no homepage to name. appstream 1.0 warns of that (url-homepage-missing),
+# which fails a validation; 0.16 knows no such tag and refuses to hear of it.
+homepage=--override=url-homepage-missing=info
+appstreamcli validate --no-net "$homepage" "$metainfo" 2>&1 | grep -q "is not recognized" && homepage=
+appstreamcli validate --no-net $homepage "$metainfo" || fail "appstreamcli rejects $metainfo"
 # validate-tree also checks that the metainfo's file name, id and launchable desktop entry agree.
-appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
+appstreamcli validate-tree --no-net $homepage "$root" || fail "appstreamcli rejects the installed tree"
 
 [ -x "$root/usr/bin/$(key Exec)" ] || fail "Exec=$(key Exec) is not an installed program"
 [ "$(key Icon)" = "$id" ] || fail "Icon=$(key Icon) differs from the application id $id"
@@ -39,7 +43,9 @@ lexgrog "$manpage" | grep -q '"kelmarus - .' || fail "lexgrog finds no NAME line
 # The page documents the command line: its sections, and every long option that the
 # installed program's --help names. The program answers these without a display.
 program=$root/usr/bin/kelmarus
-page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l -Tutf8 "$manpage" 2>/dev/null | col -b)
+# GROFF_NO_SGR: groff 1.23 marks bold with SGR escapes, which col -b keeps; with it, groff
+# overstrikes as 1.22 does, which col -b takes out.
+page=$(LC_ALL=C.UTF-8 GROFF_NO_SGR=1 MANWIDTH=80 man -E UTF-8 -l -Tutf8 "$manpage" 2>/dev/null | col -b)
 for section in SYNOPSIS OPTIONS 'EXIT STATUS' EXAMPLES; do
     printf '%s\n' "$page" | grep -qx "$section" || fail "$manpage has no $section section"
 done
