@@ -57,7 +57,7 @@ struct Case {
     std::vector<std::string> args;
     std::vector<std::string> env;
     Answer expected;
-    std::string outputFile;  // where standard output goes instead of the capture
+    std::string outputFile = {};  // where standard output goes instead of the capture
 };
 
 void PrintTo(const Case& c, std::ostream* out) {

@@ -1,5 +1,6 @@
 #include "ico_file.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "dib.h"
@@ -11,9 +12,9 @@ std::uint32_t MaskRowBytes(int width) {
 }
 
 void PutMask(Bytes& out, const IndexedImage& image) {
-    const std::uint32_t row_bytes = MaskRowBytes(image.width);
+    Bytes row(MaskRowBytes(image.width));
     for (int y = image.height - 1; y >= 0; --y) {
-        Bytes row(row_bytes, 0);
+        std::fill(row.begin(), row.end(), std::uint8_t{0});
         for (int x = 0; x < image.width; ++x)
             if (image.transparent[static_cast<std::size_t>(y) * image.width + x])
                 row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
