@@ -2,6 +2,8 @@
 // "Prognose", the error box and OK, "Clear", pastes from the clipboard (a megabyte, in
 // pieces) and the primary selection, "Close". Memcheck ends the program with status 99 on
 // an invalid access or a definite leak; the suppressions cover third-party libraries only.
+// Xlib runs synchronously there (xlib_synchronous.cpp), so that an error in a request names
+// the call that made it.
 
 #include <gtest/gtest.h>
 
@@ -17,10 +19,11 @@ constexpr auto patience = 120s;
 class SessionUnderMemcheck {
   public:
     SessionUnderMemcheck()
-        : app(server.launch({VALGRIND_EXE, "--error-exitcode=99", "--leak-check=full",
-                             "--errors-for-leak-kinds=definite", "--num-callers=40",
-                             "--suppressions=" MEMCHECK_SUPPRESSIONS, KELMARUS_EXE},
-                            LaunchOptions().capturing_output())),
+        : app(server.launch(
+              {VALGRIND_EXE, "--error-exitcode=99", "--leak-check=full",
+               "--errors-for-leak-kinds=definite", "--num-callers=40",
+               "--suppressions=" MEMCHECK_SUPPRESSIONS, KELMARUS_EXE},
+              LaunchOptions().capturing_output().with_env("LD_PRELOAD=" XLIB_SYNCHRONOUS))),
           display(server.display()) {}
 
     Rect Place(const std::string& control) const {
