@@ -174,7 +174,12 @@ run_until_window() {
     read -r display <"$fifo"
     rm -f "$fifo"
     make_in_root run DISPLAY=":$display"
+    local deadline=$(($(date +%s) + 1200))
     while kill -0 "$pid" 2>/dev/null; do
+        if [ "$(date +%s)" -gt "$deadline" ]; then
+            say "run: no window within 20 minutes"
+            break
+        fi
         # The program's top-level window by its class, once it is viewable.
         window=$(xwininfo -display ":$display" -root -children 2>/dev/null |
             awk '/\("kelmarus" "Kelmarus"\)/ { print $1; exit }')
