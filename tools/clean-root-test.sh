@@ -192,6 +192,8 @@ run_until_window() {
     if [ -n "$shown" ]; then
         say "run: the window is shown"
         kill_inside kelmarus
+    else
+        kill_inside
     fi
     wait "$pid" || true
     kill "$xvfb" 2>/dev/null || true
