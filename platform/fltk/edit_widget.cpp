@@ -14,7 +14,7 @@
 #include "fltk/guard.h"
 #include "fltk/key_map.h"
 #include "fltk/native_text.h"
-#include "fltk/x11_shortcut_key.h"
+#include "fltk/x11/shortcut_key.h"
 #include "pasted_line.h"
 
 namespace fltk_backend {

@@ -2,8 +2,8 @@
 // An edit field on FLTK's single-line input: sunken edge, no length limit, keys and the
 // focus's arrival reported to the model first (TEdit), and the Windows-1251 repertoire:
 // a character the code page lacks turns into '?' as it is typed or pasted. Pastes from other
-// programs are read by our own requestor (x11_selection.h), never by FLTK's; a paste keeps
-// its first line. Ctrl shortcuts go by the physical key (x11_shortcut_key.h), a selection
+// programs are read by our own requestor (x11/selection.h), never by FLTK's; a paste keeps
+// its first line. Ctrl shortcuts go by the physical key (x11/shortcut_key.h), a selection
 // made by the keyboard becomes the PRIMARY selection as one made by the mouse, and the
 // right button, the Menu key and Shift+F10 open the context menu (edit_context_menu.h).
 
@@ -11,7 +11,7 @@
 
 #include "edit.h"
 #include "edit_menu.h"
-#include "fltk/x11_selection.h"
+#include "fltk/x11/selection.h"
 
 namespace fltk_backend {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "fltk/bevel.h"
-#include "fltk/display.h"
 #include "fltk/fonts.h"
 #include "fltk/stop_icon.h"
-#include "fltk/window_hints.h"
+#include "fltk/x11/display.h"
+#include "fltk/x11/window_hints.h"
 
 namespace fltk_backend {
 

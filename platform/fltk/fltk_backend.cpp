@@ -8,16 +8,16 @@
 
 #include "backend.h"
 #include "fltk/bitbtn_widget.h"
-#include "fltk/clipboard_manager.h"
-#include "fltk/display.h"
 #include "fltk/edit_widget.h"
 #include "fltk/error_box.h"
 #include "fltk/fonts.h"
 #include "fltk/form_window.h"
-#include "fltk/grab_focus.h"
 #include "fltk/image_widget.h"
 #include "fltk/label_widget.h"
 #include "fltk/native_text.h"
+#include "fltk/x11/clipboard_manager.h"
+#include "fltk/x11/display.h"
+#include "fltk/x11/grab_focus.h"
 #include "form.h"
 
 namespace fltk_backend {

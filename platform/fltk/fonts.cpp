@@ -2,60 +2,17 @@
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
-#include <fontconfig/fontconfig.h>
 
-#include <list>
 #include <map>
-#include <memory>
 #include <string>
 #include <tuple>
 
 #include "fltk/static_palette.h"
+#include "fltk/x11/font_family.h"
 
 namespace fltk_backend {
 
 namespace {
-
-bool HasFamily(const std::string& family) {
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
-                                                                    FcPatternDestroy);
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> fields(
-        FcObjectSetBuild(FC_FAMILY, nullptr), FcObjectSetDestroy);
-    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
-        FcFontList(nullptr, pattern.get(), fields.get()), FcFontSetDestroy);
-    return fonts && fonts->nfont > 0;
-}
-
-// The family fontconfig picks for sans-serif text in Russian.
-std::string CyrillicSansSerif() {
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
-        FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=ru")), FcPatternDestroy);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result;
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(
-        FcFontMatch(nullptr, pattern.get(), &result), FcPatternDestroy);
-    FcChar8* family = nullptr;
-    if (match && FcPatternGetString(match.get(), FC_FAMILY, 0, &family) == FcResultMatch)
-        return reinterpret_cast<const char*>(family);
-    return "sans";
-}
-
-// Liberation Sans and Arimo share the metrics of the Windows sans-serif faces.
-std::string Substitute(const std::string& requested) {
-    if (HasFamily(requested)) return requested;
-    for (const char* candidate : {"Liberation Sans", "Arimo"})
-        if (HasFamily(candidate)) return candidate;
-    return CyrillicSansSerif();
-}
-
-const std::string& ResolvedFamily(const std::string& requested) {
-    static std::map<std::string, std::string> resolved;
-    auto it = resolved.find(requested);
-    if (it == resolved.end()) it = resolved.emplace(requested, Substitute(requested)).first;
-    return it->second;
-}
 
 Fl_Font FaceFor(const std::string& family, bool bold, bool italic) {
     // FLTK keeps the name's pointer: the map's nodes hold the names for good.
@@ -73,7 +30,7 @@ Fl_Font FaceFor(const std::string& family, bool bold, bool italic) {
 }  // namespace
 
 NativeFont ToNative(const TFont& font) {
-    const auto& family = ResolvedFamily(font.Name);
+    const auto& family = InstalledFamily(font.Name);
     return {FaceFor(family, font.Style.bold, font.Style.italic),
             static_cast<Fl_Fontsize>(font.Height < 0 ? -font.Height : font.Height)};
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Control fonts and colours as FLTK draws them. A font family that fontconfig lacks (as
-// "MS Sans Serif" is missing here) is replaced by one with Cyrillic letters that measures
-// like it.
+// Control fonts and colours as FLTK draws them, in the installed family that stands in for
+// the requested one (x11/font_family.h).
 
 #include <FL/Enumerations.H>
 

@@ -9,8 +9,8 @@
 #include "fltk/guard.h"
 #include "fltk/key_map.h"
 #include "fltk/native_text.h"
-#include "fltk/unmanaged_focus.h"
-#include "fltk/window_hints.h"
+#include "fltk/x11/unmanaged_focus.h"
+#include "fltk/x11/window_hints.h"
 #include "form.h"
 
 namespace fltk_backend {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "fltk/palette_image.h"
+#include "fltk/x11/palette_image.h"
 #include "image.h"
 
 namespace fltk_backend {

@@ -15,8 +15,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "fltk/display.h"
 #include "fltk/error_box.h"
+#include "fltk/x11/display.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "fltk/palette_image.h"
+#include "fltk/x11/palette_image.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
 
 #include <limits>
 
-#include "fltk/display.h"
+#include "fltk/x11/display.h"
 #include "graphics.h"
 
 namespace fltk_backend {

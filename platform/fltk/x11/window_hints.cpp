@@ -1,4 +1,4 @@
-#include "fltk/window_hints.h"
+#include "fltk/x11/window_hints.h"
 
 #include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Window.H>
@@ -9,7 +9,7 @@
 #include <chrono>
 #include <vector>
 
-#include "fltk/display.h"
+#include "fltk/x11/display.h"
 #include "graphics.h"
 
 namespace fltk_backend {

@@ -1,4 +1,4 @@
-#include "fltk/unmanaged_focus.h"
+#include "fltk/x11/unmanaged_focus.h"
 
 #include <FL/Fl_Window.H>
 #include <FL/x.H>

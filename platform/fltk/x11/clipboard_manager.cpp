@@ -1,4 +1,4 @@
-#include "fltk/clipboard_manager.h"
+#include "fltk/x11/clipboard_manager.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "fltk/x11_selection.h"
+#include "fltk/x11/selection.h"
 
 namespace fltk_backend {
 

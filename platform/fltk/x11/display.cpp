@@ -1,4 +1,4 @@
-#include "fltk/display.h"
+#include "fltk/x11/display.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>

@@ -1,4 +1,4 @@
-#include "fltk/x11_selection.h"
+#include "fltk/x11/selection.h"
 
 #include <FL/Fl.H>
 // For fl_message_window, the window FLTK owns the selections with.

@@ -1,4 +1,4 @@
-#include "fltk/grab_focus.h"
+#include "fltk/x11/grab_focus.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>

@@ -1,4 +1,4 @@
-#include "fltk/x11_shortcut_key.h"
+#include "fltk/x11/shortcut_key.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
