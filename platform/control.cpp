@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
-#include "form.h"
+#include "focus_host.h"
 #include "layout_reader.h"
 #include "layout_values.h"
+
+namespace {
+
+// The window the control stands on, or null.
+FocusHost* HostOf(const TControl& control) {
+    for (auto* parent = control.Parent(); parent; parent = parent->Parent())
+        if (auto* host = dynamic_cast<FocusHost*>(parent)) return host;
+    return nullptr;
+}
+
+}  // namespace
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
@@ -30,12 +41,6 @@ void TControl::SetParent(TWinControl* parent) {
         font_ = parent_->font_;
         FontChanged();
     }
-}
-
-TForm* TControl::ParentForm() const {
-    for (auto* control = parent_; control; control = control->parent_)
-        if (auto* form = dynamic_cast<TForm*>(control)) return form;
-    return nullptr;
 }
 
 void TControl::SetFont(const TFont& font) {
@@ -113,8 +118,8 @@ bool TControl::ReadProperty(const LayoutProperty& property, const ResourceLookup
 TWinControl::~TWinControl() {
     // The form forgets a control that goes: a toolkit may report the focus moving on while
     // its peer goes (FLTK gives it to the window), and the form would put it back here.
-    if (auto* form = ParentForm(); form && form->ActiveControl() == this)
-        form->ControlEntered(nullptr);
+    if (auto* host = HostOf(*this); host && host->ActiveControl() == this)
+        host->ControlEntered(nullptr);
     for (auto* control : std::vector(controls_)) control->SetParent(nullptr);
 }
 
@@ -133,7 +138,7 @@ bool TWinControl::Focused() const {
 }
 
 void TWinControl::DoEnter(TFocusCause) {
-    if (auto* form = ParentForm()) form->ControlEntered(this);
+    if (auto* host = HostOf(*this)) host->ControlEntered(this);
 }
 
 TKeyResponse TWinControl::KeyDown(TKey key, TShiftState shift) {
@@ -151,9 +156,9 @@ TKeyResponse TWinControl::KeyDown(TKey key, TShiftState shift) {
 }
 
 void TWinControl::SelectNeighbour(bool forward) {
-    if (auto* form = dynamic_cast<TForm*>(this))
-        form->SelectNext(form->ActiveControl(), forward);
-    else if (auto* parent = ParentForm())
+    if (auto* host = dynamic_cast<FocusHost*>(this))
+        host->SelectNext(host->ActiveControl(), forward);
+    else if (auto* parent = HostOf(*this))
         parent->SelectNext(this, forward);
 }
 

@@ -31,6 +31,13 @@ TForm::~TForm() {
     DestroyComponents();
 }
 
+// With the form, so that control.cpp needs no more of it than FocusHost.
+TForm* TControl::ParentForm() const {
+    for (auto* control = Parent(); control; control = control->Parent())
+        if (auto* form = dynamic_cast<TForm*>(control)) return form;
+    return nullptr;
+}
+
 TIcon* TForm::Icon() const {
     if (!Application || Application->Icon().Width() == 0) return nullptr;
     return &Application->Icon();

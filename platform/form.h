@@ -6,6 +6,7 @@
 
 #include "button.h"
 #include "control.h"
+#include "focus_host.h"
 #include "show_command.h"
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -24,7 +25,7 @@ struct TBorderIcons {
 
 class TIcon;
 
-class TForm : public TWinControl {
+class TForm : public TWinControl, public FocusHost {
   public:
     // Reads the layout from the named resource, creates the controls and the window.
     // Throws EReadError for a malformed layout.
@@ -42,13 +43,13 @@ class TForm : public TWinControl {
     // The application's icon, shown on the title bar; null when it has none.
     TIcon* Icon() const;
 
-    TWinControl* ActiveControl() const { return activeControl_; }
+    TWinControl* ActiveControl() const override { return activeControl_; }
     // Moves the focus to a control of this form.
     void SetActiveControl(TWinControl* control);
     // The focus to the control after (or before) `current` in tab order, wrapping around.
-    void SelectNext(TWinControl* current, bool forward);
+    void SelectNext(TWinControl* current, bool forward) override;
     // The peer reports that a control received the focus.
-    void ControlEntered(TWinControl* control) { activeControl_ = control; }
+    void ControlEntered(TWinControl* control) override { activeControl_ = control; }
     // The peer reports that the window became active: the focus goes back to the active
     // control, the first time to the first control in tab order.
     void Activated();
