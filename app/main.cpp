@@ -7,7 +7,8 @@
 #include "backend.h"
 #include "command_line.h"
 #include "embedded_resources.h"
-#include "graphics.h"
+#include "jpeg_image.h"
+#include "picture.h"
 
 int main(int argc, char** argv) {
     if (const auto status = AnswerCommandLine(argc, argv)) return *status;

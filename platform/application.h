@@ -10,7 +10,7 @@
 #include "backend.h"
 #include "component.h"
 #include "control.h"
-#include "graphics.h"
+#include "icon.h"
 
 class TForm;
 

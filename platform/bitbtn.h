@@ -2,8 +2,8 @@
 // A push button with a glyph left of its caption; the glyph's bottom-left colour is
 // transparent.
 
+#include "bitmap.h"
 #include "button.h"
-#include "graphics.h"
 
 class TBitBtn : public TButton {
   public:

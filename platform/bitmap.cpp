@@ -1,8 +1,9 @@
+#include "bitmap.h"
+
 #include <stdexcept>
 
 #include "dib.h"
 #include "exceptions.h"
-#include "graphics.h"
 
 namespace {
 

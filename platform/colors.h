@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "graphics.h"
+#include "rgb.h"
 
 using TColor = std::uint32_t;
 

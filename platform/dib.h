@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics.h"
+#include "bitmap.h"
 
 // Little-endian fields of a file held in memory, read with bounds checks.
 class ByteReader {

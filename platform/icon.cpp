@@ -1,7 +1,8 @@
+#include "icon.h"
+
 #include <algorithm>
 
 #include "dib.h"
-#include "graphics.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // A picture drawn at its own size at the control's top-left corner, never stretched.
 
 #include "control.h"
-#include "graphics.h"
+#include "picture.h"
 
 class TImage : public TGraphicControl {
   public:

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "graphics.h"
+#include "bitmap.h"
 
 struct JpegSize {
     int width = 0, height = 0;

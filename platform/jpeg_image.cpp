@@ -1,5 +1,6 @@
+#include "jpeg_image.h"
+
 #include "exceptions.h"
-#include "graphics.h"
 #include "jpeg_decoder.h"
 
 void TJPEGImage::LoadFromBytes(std::span<const unsigned char> bytes) {

@@ -1,7 +1,7 @@
+#include "picture.h"
+
 #include <algorithm>
 #include <cctype>
-
-#include "graphics.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "graphics.h"
+#include "rgb.h"
 
 inline constexpr std::array<TRGB, 20> kStaticColors = {{
     {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},

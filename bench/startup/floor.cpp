@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "embedded_resources.h"
-#include "graphics.h"
+#include "jpeg_image.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <FL/fl_draw.H>
 
+#include "bitmap.h"
 #include "fltk/control_widget.h"
 #include "fltk/guard.h"
 

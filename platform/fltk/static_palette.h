@@ -6,7 +6,7 @@
 
 #include <FL/Enumerations.H>
 
-#include "graphics.h"
+#include "rgb.h"
 
 namespace fltk_backend {
 

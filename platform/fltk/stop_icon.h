@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "graphics.h"
+#include "rgb.h"
 
 namespace fltk_backend {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form.h"
+#include "icon.h"
 #include "win32/child_control.h"
 #include "win32/gdi.h"
 #include "win32/guard.h"

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "graphics.h"
+#include "bitmap.h"
 
 namespace win32_backend {
 

@@ -1,5 +1,6 @@
 #include "win32/image_peer.h"
 
+#include "bitmap.h"
 #include "win32/guard.h"
 
 namespace win32_backend {

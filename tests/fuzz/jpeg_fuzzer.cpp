@@ -9,7 +9,7 @@
 #include <span>
 
 #include "exceptions.h"
-#include "graphics.h"
+#include "jpeg_image.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "fake_backend.h"
 #include "form_binding.h"
 #include "image.h"
+#include "jpeg_image.h"
 #include "label.h"
 #include "layout_reader.h"
 

@@ -1,7 +1,8 @@
+#include "icon.h"
+
 #include <gtest/gtest.h>
 
 #include "exceptions.h"
-#include "graphics.h"
 #include "picture_fixtures.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "jpeg_image.h"
+
 #include <gtest/gtest.h>
 #include <jerror.h>
 #include <jpeglib.h>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "exceptions.h"
-#include "graphics.h"
 #include "picture_fixtures.h"
 
 namespace {

@@ -1,11 +1,13 @@
 #include "picture_fixtures.h"
 
-#include <jpeglib.h>
-
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <stdexcept>
+
+// After <cstddef> and <cstdio>: jpeglib.h uses size_t and FILE without including them.
+#include <jpeglib.h>
 
 void PutU16(Bytes& b, std::size_t at, std::uint16_t v) {
     b.at(at) = v & 0xFF;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics.h"
+#include "rgb.h"
 
 using Bytes = std::vector<unsigned char>;
 

@@ -1,7 +1,11 @@
+#include "picture.h"
+
 #include <gtest/gtest.h>
 
+#include "bitmap.h"
 #include "exceptions.h"
-#include "graphics.h"
+#include "icon.h"
+#include "jpeg_image.h"
 #include "picture_fixtures.h"
 
 namespace {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "graphics.h"
+#include "bitmap.h"
+#include "icon.h"
+#include "jpeg_image.h"
 
 namespace {
 

@@ -17,7 +17,8 @@
 #include "application.h"
 #include "backend.h"
 #include "embedded_resources.h"
-#include "graphics.h"
+#include "jpeg_image.h"
+#include "picture.h"
 
 namespace {
 

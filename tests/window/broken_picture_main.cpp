@@ -8,7 +8,8 @@
 #include "backend.h"
 #include "embedded_resources.h"
 #include "form.h"
-#include "graphics.h"
+#include "jpeg_image.h"
+#include "picture.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "application.h"
 #include "backend.h"
 #include "embedded_resources.h"
-#include "graphics.h"
+#include "jpeg_image.h"
+#include "picture.h"
 
 int main() {
     TApplication application(CreateNativeBackend());

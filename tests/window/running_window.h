@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "bitmap.h"
 #include "embedded_resources.h"
-#include "graphics.h"
 #include "xharness/xharness.h"
 
 using namespace xharness;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "embedded_resources.h"
+#include "jpeg_image.h"
 #include "running_window.h"
 
 // The background picture of the program's resources.

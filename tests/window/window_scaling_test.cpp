@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "jpeg_image.h"
 #include "running_window.h"
 
 namespace {

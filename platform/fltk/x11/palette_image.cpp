@@ -5,8 +5,8 @@
 
 #include <limits>
 
+#include "bitmap.h"
 #include "fltk/x11/display.h"
-#include "graphics.h"
 
 namespace fltk_backend {
 

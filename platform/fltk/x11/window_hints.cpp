@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fltk/x11/display.h"
-#include "graphics.h"
+#include "icon.h"
 
 namespace fltk_backend {
 
