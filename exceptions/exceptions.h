@@ -1,6 +1,6 @@
 #pragma once
-// The exception classes of the class library. Messages are Windows-1251 byte strings,
-// like every text of the system.
+// The exception classes the engine and the class library raise. Messages are Windows-1251
+// byte strings, like every text of the system.
 
 #include <exception>
 #include <string>
