@@ -1,4 +1,27 @@
-// The backend on FLTK 1.3 with Xft fonts under X11.
+// The backend on FLTK 1.3 with Xft fonts under X11. What X11 does beneath FLTK is in x11/.
+//
+// The duties of backend.h and where they are done ([X] done, [ ] not yet):
+//  [X] A peer per form and control: FormWindow, LabelWidget, EditWidget, ButtonWidget,
+//      BitBtnWidget, ImageWidget (form_window, label_widget, edit_widget, button_widget,
+//      bitbtn_widget, image_widget), placed on their form by control_widget.
+//  [X] BoundsChanged, Invalidate, SetFocus and Focused: each widget.
+//  [X] Show (normal, minimized, maximized) and Hide: form_window, x11/window_hints.
+//  [X] Text, SetText, SelectAll of an edit: edit_widget.
+//  [X] TextExtent: here, in the faces of fonts (the family from x11/font_family).
+//  [X] DisplayBitsPerPixel, ExecutablePath (/proc/self/exe): here.
+//  [X] StartupShowCommand: here, none, as X passes none.
+//  [X] ShowError: error_box.
+//  [X] Run: here, FLTK's loop; then the clipboard to a clipboard manager
+//      (x11/clipboard_manager).
+//  [X] Click, the mouse released over a button: button_widget.
+//  [X] DoEnter with its cause: edit_widget, button_widget; key_map names the cause.
+//  [X] KeyDown before the native control and its answer (Native, Used, Hold, then KeyUp):
+//      edit_widget, button_widget; keys while no control has the focus: form_window; FLTK's
+//      keys in the model's words: key_map. Tab never reaches FLTK's navigation.
+//  [X] Activated and Close: form_window.
+//  [X] Windows-1251 at the seam, UTF-8 in FLTK: native_text.
+//  [X] No exception crosses a callback: each report inside Guarded; painting through
+//      GuardedDraw, its report deferred to a zero timeout (guard).
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>

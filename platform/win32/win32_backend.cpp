@@ -1,5 +1,30 @@
 // The backend on the Win32 user interface: system EDIT and BUTTON controls on a window of
 // our own class, GDI for painting and measuring, the system's message box.
+//
+// The duties of backend.h and where they are done ([X] done, [ ] not yet):
+//  [X] A peer per form and control: FormWindow (form_window), owned by the unseen
+//      application window (application_window); EditControl (edit_control), ButtonControl
+//      and BitBtnControl (button_control), system controls subclassed by child_control;
+//      LabelPeer and ImagePeer (label_peer, image_peer, graphic_peer), painted by the form.
+//  [X] BoundsChanged, Invalidate, SetFocus and Focused: child_control, form_window and
+//      each peer.
+//  [X] Show (normal, minimized, maximized) and Hide: form_window.
+//  [X] Text, SetText, SelectAll of an edit: edit_control.
+//  [X] TextExtent: here, with the fonts of gdi.
+//  [X] DisplayBitsPerPixel, ExecutablePath (GetModuleFileNameW), StartupShowCommand
+//      (GetStartupInfoW): here.
+//  [X] ShowError: here, MessageBoxW owned by the application window, the others disabled.
+//  [X] Run: here, the message loop, every key message to the model first (key_map).
+//  [X] Click, BN_CLICKED: button_control.
+//  [X] DoEnter with its cause: child_control.
+//  [X] KeyDown before the native control and its answer (Native, Used, Hold shown by
+//      BM_SETSTATE, then KeyUp), keys while no control has the focus: key_map, in place
+//      of IsDialogMessage.
+//  [X] Activated (WM_ACTIVATE, WM_SETFOCUS) and Close (WM_CLOSE): form_window; a close
+//      from the task bar: application_window.
+//  [X] Windows-1251 at the seam, UTF-16 in the system: wide_text.
+//  [X] No exception crosses a callback: each report inside Guarded; painting through
+//      GuardedPaint, its report deferred to a message the window posts itself (guard).
 
 #include <windows.h>
 
