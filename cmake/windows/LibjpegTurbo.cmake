@@ -139,9 +139,17 @@ function(kelmarus_libjpeg_turbo)
     if(NOT EXISTS "${source_dir}/CMakeLists.txt")
         kelmarus_fetch_libjpeg_turbo_source("${work_dir}" "${source_dir}")
     endif()
+    # The toolchain file by its full path, found where CMake looks for it (the build folder,
+    # then the source folder): only a first configuration stores it so, and one given again
+    # as a relative path would be looked for in the nested build's own folders.
+    set(toolchain "${CMAKE_BINARY_DIR}/${CMAKE_TOOLCHAIN_FILE}")
+    if(NOT EXISTS "${toolchain}")
+        cmake_path(ABSOLUTE_PATH CMAKE_TOOLCHAIN_FILE BASE_DIRECTORY "${CMAKE_SOURCE_DIR}"
+                   OUTPUT_VARIABLE toolchain)
+    endif()
     execute_process(
         COMMAND ${CMAKE_COMMAND} -S ${source_dir} -B ${work_dir}/build
-                -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}
+                -DCMAKE_TOOLCHAIN_FILE=${toolchain}
                 -DCMAKE_BUILD_TYPE=Release
                 -DCMAKE_INSTALL_PREFIX=${prefix}
                 -DENABLE_SHARED=OFF -DENABLE_STATIC=ON
