@@ -7,15 +7,30 @@ set -eu
 exe=$1
 fail() { echo "check_pe: $exe: $*" >&2; exit 1; }
 
-kind=$(file -b "$exe")
-case "$kind" in
-"PE32 executable (GUI) Intel 80386"*) ;;
-*) fail "file says: $kind" ;;
+# The PE header as objdump reads it, not file's wording of it, which changes between
+# versions. An executable (not a DLL) of format PE32 for i386 and the Windows GUI subsystem.
+description=$(i686-w64-mingw32-objdump -f "$exe" 2>&1) || fail "objdump cannot read it: $description"
+echo "$description" | grep -q '^architecture: i386,' ||
+    fail "not for i386: $(echo "$description" | grep '^architecture:')"
+headers=$(i686-w64-mingw32-objdump -p "$exe")
+# One field of the header, as objdump lays it out: the name, tabs, the value.
+field() { echo "$headers" | sed -n "s/^$1[[:space:]]\{1,\}//p"; }
+flags=$(echo "$headers" | sed -n '/^Characteristics/,/^$/p')
+echo "$flags" | grep -qx '[[:space:]]*executable' || fail "not an executable"
+if echo "$flags" | grep -qx '[[:space:]]*DLL'; then fail "a DLL, not an executable"; fi
+case "$(field Magic)" in
+*"(PE32)") ;;
+*) fail "magic $(field Magic), not PE32" ;;
 esac
+case "$(field Subsystem)" in
+*"(Windows GUI)") ;;
+*) fail "subsystem $(field Subsystem), not Windows GUI" ;;
+esac
+echo "PE32 executable for i386, subsystem Windows GUI"
 
 system_dlls="advapi32.dll comctl32.dll comdlg32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll
 ole32.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll winmm.dll"
-imports=$(i686-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
+imports=$(echo "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p')
 [ -n "$imports" ] || fail "objdump lists no imported DLL"
 for dll in $imports; do
     echo $system_dlls | tr ' ' '\n' | grep -qixF "$dll" ||

@@ -15,11 +15,6 @@
 
 #include "program_instance.h"
 
-// Where Wine puts the client area of a window whose outer corner is at the stored
-// (289, 308): inside the fixed frame (3 pixels) and the title bar (18 and the line below)
-// of Wine's metrics; the window manager's frame goes around that.
-inline const Rect kStoredClient{289 + 3, 308 + 3 + 19, 636, 160};
-
 class WinePrefix {
   public:
     // wine-run links it, making the run's prefix first if need be.
@@ -61,6 +56,22 @@ class WinePrefix {
   private:
     std::filesystem::path path_;
 };
+
+// Where Wine puts the client area of the main window, whose outer corner is at the stored
+// (289, 308): inside the fixed frame and the caption of the system's metrics, as
+// frame_metrics.exe reads them in `prefix` (3 and 3 + 19 pixels in Wine 8, 3 and 3 + 26
+// with Wine 10's default theme); the window manager's frame goes around that.
+inline Rect StoredClient(const XServer& server, const WinePrefix& prefix) {
+    Process metrics = server.launch(WinePrefix::Command({FRAME_METRICS_EXE}),
+                                    prefix.Options().capturing_errors_apart());
+    const auto status = metrics.wait_exit(30s);
+    int left = 0, top = 0;
+    if (!status || !status->exited_cleanly() ||
+        std::sscanf(metrics.output().c_str(), "%d %d", &left, &top) != 2)
+        throw std::runtime_error("frame_metrics.exe gave no metrics: " + metrics.output() +
+                                 metrics.error_output());
+    return {289 + left, 308 + top, 636, 160};
+}
 
 // One instance of kelmarus.exe in a prefix, its main window found, painted and focused.
 class WineProgram : public ProgramInstance {

@@ -101,7 +101,7 @@ TEST(WineShowCommand, TheStartingProgramsShowCommandChoosesTheFirstState) {
             EXPECT_LE(client->x, 1) << what;
             EXPECT_LE(client->y, 20) << what;
         } else if (c.expected == Shown::normal) {
-            EXPECT_EQ(*client, kStoredClient) << what;
+            EXPECT_EQ(*client, StoredClient(server, prefix)) << what;
         }
         capture_screen(server.display())
             .save_png(testing::TempDir() + "wine_show_" + std::to_string(&c - cases.data()) +

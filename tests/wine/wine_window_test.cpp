@@ -14,8 +14,7 @@ TEST(WineWindow, ClientAreaOfTheStoredSizeAtTheStoredPlace) {
     auto& w = session.w;
     // Wine leaves the frame to the window manager and keeps the client area where the
     // system's own frame would have put it.
-    EXPECT_EQ(w.client, kStoredClient)
-        << w.client.x << "," << w.client.y << " " << w.client.width << "x" << w.client.height;
+    EXPECT_EQ(w.client, StoredClient(session.server, session.prefix));
     w.Client().save_png(testing::TempDir() + "wine_window.png");
 }
 

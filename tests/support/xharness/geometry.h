@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <ostream>
 
 namespace xharness {
 
@@ -18,6 +19,10 @@ struct Rect {
                inner.y + inner.height <= y + height;
     }
     friend bool operator==(const Rect&, const Rect&) = default;
+    // "x,y widthxheight", as a failed check prints it.
+    friend std::ostream& operator<<(std::ostream& out, const Rect& r) {
+        return out << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    }
 };
 
 struct Rgb {
