@@ -188,9 +188,6 @@ void EditWidget::Run(EditCommand command) {
 }
 
 int EditWidget::HandleKey() {
-    auto response = TKeyResponse::Used;
-    Guarded([&] { response = edit_.KeyDown(EventKey(), EventShift()); });
-    if (response != TKeyResponse::Native) return 1;
     if (IsMenuKey()) {
         OpenMenu(x() + w() / 2, y() + h() / 2);
         return 1;
@@ -240,6 +237,11 @@ int EditWidget::HandleEvent(int event) {
             Fl_Input::handle(event);
             Guarded([&] { edit_.DoEnter(EventFocusCause()); });
             return 1;
+        case FL_UNFOCUS: {
+            const int used = Fl_Input::handle(event);
+            Guarded([&] { edit_.DoExit(); });
+            return used;
+        }
         case FL_RELEASE:
             if (Fl::event_button() == FL_RIGHT_MOUSE) {
                 OpenMenu(Fl::event_x(), Fl::event_y());

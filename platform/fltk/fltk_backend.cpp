@@ -16,6 +16,7 @@
 #include "fltk/form_window.h"
 #include "fltk/grab_focus.h"
 #include "fltk/image_widget.h"
+#include "fltk/key_dispatch.h"
 #include "fltk/label_widget.h"
 #include "fltk/native_text.h"
 #include "form.h"
@@ -29,6 +30,7 @@ class FltkBackend : public Backend {
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override {
         OpenDisplay();
         IgnoreGrabFocusEvents();
+        DispatchKeysToForms();
         return std::make_unique<FormWindow>(form);
     }
     std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, FormPeer& parent) override {

@@ -26,8 +26,9 @@ struct FakeEditPeer : EditPeer {
 
 struct FakePeer : FormPeer {
     std::optional<TWindowState> shownAs;
+    int invalidations = 0;
     void BoundsChanged() override {}
-    void Invalidate() override {}
+    void Invalidate() override { ++invalidations; }
     void Show(TWindowState state) override { shownAs = state; }
     void Hide() override {}
 };
