@@ -5,9 +5,9 @@
 //
 // What the model calls. It creates one peer per form and per control through Backend and
 // tells each when its control changed: BoundsChanged (position or size), Invalidate
-// (anything drawn), SetFocus; a form's peer also Show and Hide, an edit's Text, SetText
-// and SelectAll. Backend also measures text, tells the display depth and the start-up
-// show command, shows the error box and runs the loop.
+// (anything drawn), SetFocus; a form's peer also Show and Hide, an edit's Text, SetText,
+// HoldsText and SelectAll. Backend also measures text, tells the display depth and the
+// start-up show command, shows the error box and runs the loop.
 //
 // What a peer reports back, and through which call:
 //   - a click on a button (the mouse released over it): TControl::Click;
@@ -37,9 +37,9 @@
 //
 // No exception crosses a native callback: each report above runs inside Guarded
 // (exception_guard.h; the form's key entries guard themselves), which hands an escaped
-// exception to TApplication::HandleException and returns; model code run while painting goes
-// through CatchEscaped, its report deferred by the backend until painting is over. Everything runs
-// on the loop's thread.
+// exception to TApplication::HandleException and returns; model code run while painting
+// goes through CatchEscaped, its report deferred by the backend until painting is over.
+// Everything runs on the loop's thread.
 
 #include <functional>
 #include <memory>
@@ -72,6 +72,9 @@ class EditPeer : public ControlPeer {
   public:
     virtual std::string Text() const = 0;  // Windows-1251, every byte as it was set or typed
     virtual void SetText(std::string_view text) = 0;  // the caret at the start
+    // Whether the field holds this text now, compared in the toolkit's encoding: only the
+    // given text is converted, never the field's, which may hold a megabyte.
+    virtual bool HoldsText(std::string_view text) const = 0;
     virtual void SelectAll() = 0;
 };
 

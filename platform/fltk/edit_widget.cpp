@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <string_view>
 
 #include "fltk/bevel.h"
 #include "fltk/control_widget.h"
@@ -97,6 +98,10 @@ void EditWidget::SetText(std::string_view text) {
     if (undoable_ == this) undoable_ = nullptr;
     value(ToNative(text).c_str());
     position(0);
+}
+
+bool EditWidget::HoldsText(std::string_view text) const {
+    return std::string_view(value(), static_cast<std::size_t>(size())) == ToNative(text);
 }
 
 void EditWidget::SelectAll() {

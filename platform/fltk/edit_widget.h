@@ -22,6 +22,7 @@ class EditWidget : public Fl_Input, public EditPeer {
 
     std::string Text() const override;
     void SetText(std::string_view text) override;
+    bool HoldsText(std::string_view text) const override;
     void SelectAll() override;
     void BoundsChanged() override;
     void Invalidate() override;

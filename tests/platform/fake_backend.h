@@ -13,10 +13,15 @@
 struct FakeEditPeer : EditPeer {
     std::string text;
     int textsSet = 0;
+    mutable int textsRead = 0;  // through Text, which converts the whole field
     bool selectedAll = false;
     void BoundsChanged() override {}
     void Invalidate() override {}
-    std::string Text() const override { return text; }
+    std::string Text() const override {
+        ++textsRead;
+        return text;
+    }
+    bool HoldsText(std::string_view t) const override { return t == text; }
     void SetText(std::string_view t) override {
         text = t;
         ++textsSet;
