@@ -5,35 +5,41 @@
 //
 // What the model calls. It creates one peer per form and per control through Backend and
 // tells each when its control changed: BoundsChanged (position or size), Invalidate
-// (anything drawn), SetFocus; a form's peer also Show and Hide, an edit's Text, SetText
-// and SelectAll. Backend also measures text, tells the display depth and the start-up
-// show command, shows the error box and runs the loop.
+// (anything drawn), SetFocus; a form's peer also Show and Hide, an edit's Text, SetText,
+// HoldsText and SelectAll. Backend also measures text, tells the display depth and the
+// start-up show command, shows the error box and runs the loop.
 //
 // What a peer reports back, and through which call:
 //   - a click on a button (the mouse released over it): TControl::Click;
 //   - the focus arriving at a control: TWinControl::DoEnter, with how it came (a click,
 //     a key, or the system); an edit then selects its text itself, through SelectAll;
-//   - a key pressed while a control has the focus, before the native control sees it:
-//     TWinControl::KeyDown, in the words of keyboard.h. The model moves the focus
-//     (TForm::SelectNext), clicks or does nothing, and answers what is left to the peer:
-//     Native (the native control's own handling), Used (nothing more) or Hold (show the
-//     button pressed, and report the key's release through KeyUp, which clicks). Keys
-//     pressed while no control has the focus go to the form's ActiveControl, or the form.
-//     Tab is one of these keys: a backend does not move the focus by its toolkit's rules
-//     (Win32's IsDialogMessage, FLTK's navigation), so that the order is ours everywhere;
+//   - every key pressed or released in a form's window, before the native control sees it:
+//     TForm::RouteKeyDown and RouteKeyUp, with the control that has the focus (null while
+//     the window itself has it), in the words of keyboard.h. The form hands the key to that
+//     control, else to its ActiveControl, else to itself. The model moves the focus
+//     (TForm::SelectNext), clicks, holds a button pressed or does nothing, and answers what
+//     is left to the peer: Native (the native control's own handling) or Used (nothing
+//     more; Hold is Used with a button held). A handler that throws is reported there and
+//     its key counts as Used. Tab is one of these keys: a backend does not move the focus
+//     by its toolkit's rules (Win32's IsDialogMessage, FLTK's navigation), so that the
+//     order is ours everywhere;
+//   - the focus leaving a control: TWinControl::DoExit (a held button lets go);
 //   - the window becoming active: TForm::Activated (the focus goes back to the active
 //     control, the first time to the first one in tab order);
 //   - the user closing the window (its close button, Alt+F4, the window menu): TForm::Close.
-// Peers make no decisions of their own about any of these.
+// Peers make no decisions of their own about any of these. A button's pressed look while
+// a key holds it is the model's (TButton::Pressed), read when the peer draws; the model
+// tells the peer through Invalidate when it changes.
 //
 // Texts at the seam are Windows-1251 (captions, edit texts, the error box, measured
 // text); only ExecutablePath is UTF-8. A backend converts to its toolkit's encoding itself
 // (codepage.h has UTF-8).
 //
 // No exception crosses a native callback: each report above runs inside Guarded
-// (exception_guard.h), which hands an escaped exception to TApplication::HandleException
-// and returns; model code run while painting goes through CatchEscaped, its report
-// deferred by the backend until painting is over. Everything runs on the loop's thread.
+// (exception_guard.h; the form's key entries guard themselves), which hands an escaped
+// exception to TApplication::HandleException and returns; model code run while painting
+// goes through CatchEscaped, its report deferred by the backend until painting is over.
+// Everything runs on the loop's thread.
 
 #include <functional>
 #include <memory>
@@ -66,6 +72,9 @@ class EditPeer : public ControlPeer {
   public:
     virtual std::string Text() const = 0;  // Windows-1251, every byte as it was set or typed
     virtual void SetText(std::string_view text) = 0;  // the caret at the start
+    // Whether the field holds this text now, compared in the toolkit's encoding: only the
+    // given text is converted, never the field's, which may hold a megabyte.
+    virtual bool HoldsText(std::string_view text) const = 0;
     virtual void SelectAll() = 0;
 };
 

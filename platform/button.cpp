@@ -16,6 +16,7 @@ TKeyResponse TButton::KeyDown(TKey key, TShiftState shift) {
     if (shift.ctrl || shift.alt) return TKeyResponse::Native;
     switch (key) {
         case TKey::Space:
+            SetPressed(true);
             return TKeyResponse::Hold;
         case TKey::Enter:
             Click();
@@ -31,8 +32,21 @@ TKeyResponse TButton::KeyDown(TKey key, TShiftState shift) {
     }
 }
 
-void TButton::KeyUp(TKey key, TShiftState) {
-    if (key == TKey::Space) Click();
+TKeyResponse TButton::KeyUp(TKey key, TShiftState) {
+    if (key != TKey::Space || !pressed_) return TKeyResponse::Native;
+    SetPressed(false);  // before the click, which may fail
+    Click();
+    return TKeyResponse::Used;
+}
+
+void TButton::DoExit() {
+    SetPressed(false);
+}
+
+void TButton::SetPressed(bool pressed) {
+    if (pressed == pressed_) return;
+    pressed_ = pressed;
+    Invalidate();
 }
 
 bool TButton::ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) {

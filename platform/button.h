@@ -1,7 +1,8 @@
 #pragma once
 // A push button. A click hands its modal result (when not zero) to the form, then runs
-// OnClick. Enter clicks the focused button, Space when it is released; the arrow keys
-// move the focus from it, Right and Down forward, Left and Up back.
+// OnClick. Enter clicks the focused button; Space holds it pressed and its release clicks
+// it, unless the focus left meanwhile; the arrow keys move the focus from it, Right and
+// Down forward, Left and Up back.
 
 #include "control.h"
 
@@ -17,13 +18,20 @@ class TButton : public TWinControl {
     bool Default() const { return default_; }
     bool Cancel() const { return cancel_; }
 
+    // Held down by Space until its release or the focus leaving; the peer draws it pressed.
+    bool Pressed() const { return pressed_; }
+
     void Click() override;
     TKeyResponse KeyDown(TKey key, TShiftState shift) override;
-    void KeyUp(TKey key, TShiftState shift) override;
+    TKeyResponse KeyUp(TKey key, TShiftState shift) override;
+    void DoExit() override;
     bool ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) override;
     void CreatePeer(Backend& backend, FormPeer* parent) override;
 
   private:
+    void SetPressed(bool pressed);
+
+    bool pressed_ = false;
     TModalResult modalResult_ = mrNone;
     bool default_ = false;
     bool cancel_ = false;

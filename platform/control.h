@@ -100,13 +100,16 @@ class TWinControl : public TControl {
     bool Focused() const;
     // Called by the peer when the focus arrives here.
     virtual void DoEnter(TFocusCause cause);
-    // Called by the peer for a key pressed while this control has the focus, before the
-    // native control sees it. Tab and Shift+Tab move the focus in tab order; Enter and
-    // Escape do nothing (default and cancel buttons take no keys); with Ctrl or Alt held,
-    // and for other keys, the native control has it.
+    // Called by the form (TForm::RouteKeyDown) for a key pressed while this control has
+    // the focus, before the native control sees it. Tab and Shift+Tab move the focus in
+    // tab order; Enter and Escape do nothing (default and cancel buttons take no keys);
+    // with Ctrl or Alt held, and for other keys, the native control has it.
     virtual TKeyResponse KeyDown(TKey key, TShiftState shift);
-    // Called by the peer when a key it holds down on the model's word (Hold) is released.
-    virtual void KeyUp(TKey, TShiftState) {}
+    // Called by the form (TForm::RouteKeyUp) for every key released while this control has
+    // the focus: Used when the release was this control's (a held button's), else Native.
+    virtual TKeyResponse KeyUp(TKey, TShiftState) { return TKeyResponse::Native; }
+    // Called by the peer when the focus leaves this control.
+    virtual void DoExit() {}
 
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)); }

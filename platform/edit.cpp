@@ -11,11 +11,10 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(std::string_view text) {
-    if (text == Text()) return;
-    if (Peer())
-        EditPeerOf()->SetText(text);
-    else
+    if (!Peer())
         text_ = text;
+    else if (!EditPeerOf()->HoldsText(text))
+        EditPeerOf()->SetText(text);
 }
 
 void TEdit::SelectAll() {

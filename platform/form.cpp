@@ -1,8 +1,10 @@
 #include "form.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "application.h"
+#include "exception_guard.h"
 #include "form_loader.h"
 #include "layout_reader.h"
 #include "layout_values.h"
@@ -92,6 +94,35 @@ void TForm::SelectNext(TWinControl* current, bool forward) {
     }
     if (const auto next = NextInTabOrder(stops, at, forward))
         SetActiveControl(windowed[static_cast<std::size_t>(*next)]);
+}
+
+namespace {
+
+// A key whose handler threw counts as Used. The user has seen the error box; handing the
+// key on to the native control would add, once the box has closed, an effect the model
+// never chose (a field typing the Tab, the toolkit moving the focus its own way).
+TKeyResponse Answer(const std::function<TKeyResponse()>& handler) {
+    auto response = TKeyResponse::Used;
+    Guarded([&] { response = handler(); });
+    return response;
+}
+
+}  // namespace
+
+TWinControl& TForm::KeyTarget(TWinControl* focused) {
+    if (focused) return *focused;
+    if (activeControl_) return *activeControl_;
+    return *this;
+}
+
+TKeyResponse TForm::RouteKeyDown(TWinControl* focused, TKey key, TShiftState shift) {
+    auto& target = KeyTarget(focused);
+    return Answer([&] { return target.KeyDown(key, shift); });
+}
+
+TKeyResponse TForm::RouteKeyUp(TWinControl* focused, TKey key, TShiftState shift) {
+    auto& target = KeyTarget(focused);
+    return Answer([&] { return target.KeyUp(key, shift); });
 }
 
 void TForm::Activated() {

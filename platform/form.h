@@ -50,6 +50,12 @@ class TForm : public TWinControl, public FocusHost {
     void SelectNext(TWinControl* current, bool forward) override;
     // The peer reports that a control received the focus.
     void ControlEntered(TWinControl* control) override { activeControl_ = control; }
+    // The peers' one entry for keys, pressed and released: a key goes to the focused control
+    // (null while the window itself has the focus), else to the active control, else to the
+    // form, and the answer tells the peer what is left to it. Guarded: a handler that throws
+    // is reported here.
+    TKeyResponse RouteKeyDown(TWinControl* focused, TKey key, TShiftState shift);
+    TKeyResponse RouteKeyUp(TWinControl* focused, TKey key, TShiftState shift);
     // The peer reports that the window became active: the focus goes back to the active
     // control, the first time to the first control in tab order.
     void Activated();
@@ -69,6 +75,7 @@ class TForm : public TWinControl, public FocusHost {
     FormPeer* WindowPeer() const { return static_cast<FormPeer*>(Peer()); }
 
   private:
+    TWinControl& KeyTarget(TWinControl* focused);
     void ScaleBy(int measured, int designed);
     void ArrangeControls(Backend& backend);
 

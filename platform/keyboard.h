@@ -1,8 +1,8 @@
 #pragma once
-// The words in which a backend reports keys and the arrival of the focus to the model.
-// The model decides what they do (moving the focus, clicking, selecting a field's text);
-// a backend only maps its toolkit's events onto these (FL_* keys on FLTK, VK_* on Win32)
-// and carries out the answer.
+// The words in which a backend reports keys and the focus to the model. The model decides
+// what they do (moving the focus, clicking, holding a button pressed, selecting a field's
+// text); a backend only maps its toolkit's events onto these (FL_* keys on FLTK, VK_* on
+// Win32) and carries out the answer.
 
 // The keys the model has rules for; every other key is Other.
 enum class TKey { Other, Tab, Enter, Space, Escape, Left, Right, Up, Down };
@@ -25,7 +25,7 @@ enum class TFocusCause {
 enum class TKeyResponse {
     Native,  // the native control's own handling: typing, the caret, its shortcuts
     Used,    // the model acted on it, or it does nothing: no one else sees it
-    Hold,    // the button shows itself pressed; the key's release (KeyUp) clicks it
+    Hold,    // as Used; the button holds itself pressed (TButton::Pressed) until the release
 };
 
 // A field selects its whole text when the focus arrives other than by a click.

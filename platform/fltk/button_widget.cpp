@@ -34,9 +34,9 @@ bool ButtonWidget::Focused() const {
     return Fl::focus() == this;
 }
 
-void ButtonWidget::SetPressed(bool pressed) {
-    if (pressed == pressed_) return;
-    pressed_ = pressed;
+void ButtonWidget::SetMousePressed(bool pressed) {
+    if (pressed == mousePressed_) return;
+    mousePressed_ = pressed;
     redraw();
 }
 
@@ -50,16 +50,16 @@ int ButtonWidget::handle(int event) {
             if (Fl::event_button() != FL_LEFT_MOUSE) return 1;
             if (Fl::focus() != this) take_focus();
             mouseDown_ = true;
-            SetPressed(true);
+            SetMousePressed(true);
             return 1;
         case FL_DRAG:
-            if (mouseDown_) SetPressed(Fl::event_inside(this));
+            if (mouseDown_) SetMousePressed(Fl::event_inside(this));
             return 1;
         case FL_RELEASE:
             if (!mouseDown_) return 1;
             mouseDown_ = false;
-            if (pressed_) {
-                SetPressed(false);
+            if (mousePressed_) {
+                SetMousePressed(false);
                 Click();
             }
             return 1;
@@ -68,25 +68,8 @@ int ButtonWidget::handle(int event) {
             Guarded([&] { button_.DoEnter(EventFocusCause()); });
             return 1;
         case FL_UNFOCUS:
-            heldKey_.reset();
-            if (!mouseDown_) SetPressed(false);
             redraw();
-            return 1;
-        case FL_KEYBOARD: {
-            auto response = TKeyResponse::Used;
-            Guarded([&] { response = button_.KeyDown(EventKey(), EventShift()); });
-            if (response == TKeyResponse::Native) return 0;
-            if (response == TKeyResponse::Hold) {
-                heldKey_ = EventKey();
-                SetPressed(true);
-            }
-            return 1;
-        }
-        case FL_KEYUP:
-            if (!heldKey_ || EventKey() != *heldKey_) return 0;
-            heldKey_.reset();
-            SetPressed(false);
-            Guarded([&] { button_.KeyUp(EventKey(), EventShift()); });
+            Guarded([&] { button_.DoExit(); });
             return 1;
         default:
             return Fl_Widget::handle(event);
@@ -94,20 +77,20 @@ int ButtonWidget::handle(int event) {
 }
 
 void ButtonWidget::draw() {
-    const bool focused = Focused();
+    const bool focused = Focused(), pressed = mousePressed_ || button_.Pressed();
     fl_color(ToNative(clBtnFace));
     fl_rectf(x(), y(), w(), h());
     int X = x(), Y = y(), W = w(), H = h();
-    if (focused || pressed_) {
+    if (focused || pressed) {
         DrawFrame(X, Y, W, H, cl3DDkShadow, cl3DDkShadow);
         ++X, ++Y, W -= 2, H -= 2;
     }
-    if (pressed_)
+    if (pressed)
         DrawFrame(X, Y, W, H, clBtnShadow, clBtnShadow);
     else
         DrawRaisedEdge(X, Y, W, H);
     fl_push_clip(x() + 2, y() + 2, w() - 4, h() - 4);
-    DrawContent(pressed_ ? 1 : 0);
+    DrawContent(pressed ? 1 : 0);
     fl_pop_clip();
     if (focused) DrawFocusRect(x() + 4, y() + 4, w() - 8, h() - 8);
 }

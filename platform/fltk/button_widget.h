@@ -1,14 +1,12 @@
 #pragma once
-// A push button in the classic Windows look: raised edge, flat and shifted while pressed,
-// a dark frame and a dotted focus rectangle while focused. Clicked by the mouse (released
-// over it); keys go to the model (TButton::KeyDown), which clicks or has it held pressed.
+// A push button in the classic Windows look: raised edge, flat and shifted while pressed
+// (by the mouse, or by a key in the model: TButton::Pressed), a dark frame and a dotted
+// focus rectangle while focused. Clicked by the mouse (released over it); its keys reach
+// the model through the form (key_dispatch.h).
 
 #include <FL/Fl_Widget.H>
 
-#include <optional>
-
 #include "button.h"
-#include "keyboard.h"
 
 namespace fltk_backend {
 
@@ -30,13 +28,12 @@ class ButtonWidget : public Fl_Widget, public ControlPeer {
     TButton& Button() const { return button_; }
 
   private:
-    void SetPressed(bool pressed);
+    void SetMousePressed(bool pressed);
     void Click();
 
     TButton& button_;
-    bool pressed_ = false;
+    bool mousePressed_ = false;  // held by the mouse, which is over it
     bool mouseDown_ = false;
-    std::optional<TKey> heldKey_;  // pressed on the model's word, until released
 };
 
 }  // namespace fltk_backend

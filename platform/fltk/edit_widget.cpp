@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <string_view>
 
 #include "fltk/bevel.h"
 #include "fltk/control_widget.h"
@@ -99,6 +100,10 @@ void EditWidget::SetText(std::string_view text) {
     position(0);
 }
 
+bool EditWidget::HoldsText(std::string_view text) const {
+    return std::string_view(value(), static_cast<std::size_t>(size())) == ToNative(text);
+}
+
 void EditWidget::SelectAll() {
     position(size(), 0);
     if (size() > 0) copy(0);  // the PRIMARY selection
@@ -188,9 +193,6 @@ void EditWidget::Run(EditCommand command) {
 }
 
 int EditWidget::HandleKey() {
-    auto response = TKeyResponse::Used;
-    Guarded([&] { response = edit_.KeyDown(EventKey(), EventShift()); });
-    if (response != TKeyResponse::Native) return 1;
     if (IsMenuKey()) {
         OpenMenu(x() + w() / 2, y() + h() / 2);
         return 1;
@@ -240,6 +242,11 @@ int EditWidget::HandleEvent(int event) {
             Fl_Input::handle(event);
             Guarded([&] { edit_.DoEnter(EventFocusCause()); });
             return 1;
+        case FL_UNFOCUS: {
+            const int used = Fl_Input::handle(event);
+            Guarded([&] { edit_.DoExit(); });
+            return used;
+        }
         case FL_RELEASE:
             if (Fl::event_button() == FL_RIGHT_MOUSE) {
                 OpenMenu(Fl::event_x(), Fl::event_y());

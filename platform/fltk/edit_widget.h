@@ -1,6 +1,7 @@
 #pragma once
-// An edit field on FLTK's single-line input: sunken edge, no length limit, keys and the
-// focus's arrival reported to the model first (TEdit), and the Windows-1251 repertoire:
+// An edit field on FLTK's single-line input: sunken edge, no length limit, the focus's
+// arrival and departure reported to the model (TEdit; its keys reach the model first,
+// through the form: key_dispatch.h), and the Windows-1251 repertoire:
 // a character the code page lacks turns into '?' as it is typed or pasted. Pastes from other
 // programs are read by our own requestor (x11/selection.h), never by FLTK's; a paste keeps
 // its first line. Ctrl shortcuts go by the physical key (x11/shortcut_key.h), a selection
@@ -21,6 +22,7 @@ class EditWidget : public Fl_Input, public EditPeer {
 
     std::string Text() const override;
     void SetText(std::string_view text) override;
+    bool HoldsText(std::string_view text) const override;
     void SelectAll() override;
     void BoundsChanged() override;
     void Invalidate() override;
@@ -32,7 +34,7 @@ class EditWidget : public Fl_Input, public EditPeer {
 
   private:
     int HandleEvent(int event);
-    int HandleKey();
+    int HandleKey();  // a key the model left to the field
     void Paste(Selection selection);
     int InsertFitted(int event);  // the event's text as the code page holds it
     void OpenMenu(int x, int y);  // in the window's coordinates

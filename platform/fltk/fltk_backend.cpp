@@ -36,6 +36,7 @@
 #include "fltk/fonts.h"
 #include "fltk/form_window.h"
 #include "fltk/image_widget.h"
+#include "fltk/key_dispatch.h"
 #include "fltk/label_widget.h"
 #include "fltk/native_text.h"
 #include "fltk/x11/clipboard_manager.h"
@@ -52,6 +53,7 @@ class FltkBackend : public Backend {
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override {
         OpenDisplay();
         IgnoreGrabFocusEvents();
+        DispatchKeysToForms();
         return std::make_unique<FormWindow>(form);
     }
     std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, FormPeer& parent) override {

@@ -7,7 +7,6 @@
 #include "control.h"
 #include "fltk/fonts.h"
 #include "fltk/guard.h"
-#include "fltk/key_map.h"
 #include "fltk/native_text.h"
 #include "fltk/x11/unmanaged_focus.h"
 #include "fltk/x11/window_hints.h"
@@ -96,21 +95,17 @@ void FormWindow::ApplyBorder() {
                           icons.maximize && sizeable, sizeable});
 }
 
-int FormWindow::KeyDown() {
-    // The focused control's widget has had the key already; what it left stays unused, so
-    // that FLTK never moves the focus its own way.
-    if (ControlOf(Fl::focus() != this ? Fl::focus() : nullptr)) return 0;
-    TWinControl* target = form_.ActiveControl();
-    if (!target) target = &form_;
-    auto response = TKeyResponse::Used;
-    Guarded([&] { response = target->KeyDown(EventKey(), EventShift()); });
-    return response == TKeyResponse::Native ? 0 : 1;
+TWinControl* FormWindow::FocusedControl() const {
+    const Fl_Widget* focus = Fl::focus();
+    return focus && focus != this ? dynamic_cast<TWinControl*>(ControlOf(focus)) : nullptr;
 }
 
 int FormWindow::handle(int event) {
     switch (event) {
         case FL_KEYBOARD:
-            return KeyDown();
+            // The model has had the key (key_dispatch.h); what no widget used stays unused,
+            // so that FLTK never moves the focus its own way.
+            return 0;
         case FL_SHORTCUT:
             // FLTK closes a window on an Escape that no one used; a form never closes so.
             if (Fl::event_key() == FL_Escape) return 1;

@@ -1,8 +1,7 @@
 #pragma once
 // A form's top-level window: fixed size when its border says so, placed by its outer
-// corner, with the application's icon. Keys pressed while none of its controls has the
-// focus go to the model for the form's active control. Its icon name is the application's
-// title, its caption the form's.
+// corner, with the application's icon. Its icon name is the application's title, its
+// caption the form's.
 
 #include <FL/Fl_Double_Window.H>
 
@@ -11,6 +10,7 @@
 #include "backend.h"
 
 class TForm;
+class TWinControl;
 
 namespace fltk_backend {
 
@@ -22,6 +22,10 @@ class FormWindow : public Fl_Double_Window, public FormPeer {
     // widgets (windowed) or below the windowed ones, each kind in creation order.
     void AddControl(Fl_Widget& widget, bool windowed);
 
+    TForm& Form() const { return form_; }
+    // The control whose widget has the focus; null while the window itself has it.
+    TWinControl* FocusedControl() const;
+
     void BoundsChanged() override;
     void Invalidate() override;
     void Show(TWindowState state) override;
@@ -29,7 +33,6 @@ class FormWindow : public Fl_Double_Window, public FormPeer {
     int handle(int event) override;
 
   private:
-    int KeyDown();  // FL_KEYBOARD: 1 when the model used the key
     void ApplyBorder();
 
     TForm& form_;

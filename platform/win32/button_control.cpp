@@ -3,7 +3,6 @@
 #include "exception_guard.h"
 #include "glyph_layout.h"
 #include "win32/gdi.h"
-#include "win32/key_map.h"
 #include "win32/wide_text.h"
 
 namespace win32_backend {
@@ -16,6 +15,12 @@ ButtonControl::ButtonControl(TButton& button, FormWindow& form, DWORD type)
 void ButtonControl::Invalidate() {
     SetWindowTextW(Handle(), ToWide(button_.Caption()).c_str());
     FollowFont();
+    // Only a change of the model's pressed state is shown, so that a mouse press keeps the
+    // system's own.
+    if (button_.Pressed() != shownPressed_) {
+        shownPressed_ = button_.Pressed();
+        SendMessageW(Handle(), BM_SETSTATE, shownPressed_, 0);
+    }
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -32,7 +37,7 @@ void ButtonControl::FocusArrived() {
 }
 
 void ButtonControl::FocusLeft() {
-    ForgetHeldKey(Handle());
+    ChildControl::FocusLeft();
     if ((GetWindowLongW(Handle(), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
         SendMessageW(Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
 }

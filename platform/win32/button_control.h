@@ -1,6 +1,7 @@
 #pragma once
 // Push buttons on the system's BUTTON control. TButton is the standard push button,
-// drawn by the system with the default-button look while it has the focus; TBitBtn is
+// drawn by the system with the default-button look while it has the focus, and pushed
+// while the mouse or a key in the model (TButton::Pressed) holds it; TBitBtn is
 // owner-drawn: glyph and caption centred as one block, the glyph's bottom-left colour
 // transparent, a pressed face flat and its content one pixel right and down, a dark frame
 // and a dotted rectangle while focused.
@@ -28,6 +29,9 @@ class ButtonControl : public ControlPeer, public ChildControl {
     void FocusLeft() override;
 
     TButton& button_;
+
+  private:
+    bool shownPressed_ = false;  // the model's pressed state, as last shown
 };
 
 class BitBtnControl : public ButtonControl {

@@ -1,9 +1,9 @@
 #include "win32/child_control.h"
 
 #include "exception_guard.h"
+#include "win32/focus_cause.h"
 #include "win32/form_window.h"
 #include "win32/gdi.h"
-#include "win32/key_map.h"
 
 namespace win32_backend {
 
@@ -57,6 +57,10 @@ bool ChildControl::HasFocus() const {
 
 void ChildControl::FocusArrived() {
     Guarded([&] { control_.DoEnter(CurrentFocusCause()); });
+}
+
+void ChildControl::FocusLeft() {
+    Guarded([&] { control_.DoExit(); });
 }
 
 LRESULT CALLBACK ChildControl::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,7 +1,7 @@
 #pragma once
 // A windowed control as a system control (EDIT, BUTTON) on its form's window. It follows
-// its control's rectangle and font, reports the focus arriving and how it came, and takes
-// the notifications its form hands on.
+// its control's rectangle and font, reports the focus arriving (and how it came) and
+// leaving, and takes the notifications its form hands on.
 
 #include <windows.h>
 
@@ -33,9 +33,9 @@ class ChildControl {
     void FollowFont();
     void TakeFocus();
     bool HasFocus() const;
-    // The focus arrived, by a click, a key or the system (keyboard.h's CurrentFocusCause).
+    // The focus arrived, by a click, a key or the system (focus_cause.h), or left.
     virtual void FocusArrived();
-    virtual void FocusLeft() {}
+    virtual void FocusLeft();
     // A character the control receives; true when this took it.
     virtual bool Character(wchar_t) { return false; }
 

@@ -13,11 +13,21 @@ EditControl::EditControl(TEdit& edit, FormWindow& form)
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);  // the system's maximum only
 }
 
-std::string EditControl::Text() const {
+std::wstring EditControl::WideText() const {
     const int length = GetWindowTextLengthW(Handle());
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(Handle(), text.data(), length + 1)));
-    return FromWide(text);
+    return text;
+}
+
+std::string EditControl::Text() const {
+    return FromWide(WideText());
+}
+
+bool EditControl::HoldsText(std::string_view text) const {
+    const auto wide = ToWide(text);
+    // The length first: a field of another length is not read at all.
+    return GetWindowTextLengthW(Handle()) == static_cast<int>(wide.size()) && WideText() == wide;
 }
 
 void EditControl::SetText(std::string_view text) {

@@ -2,6 +2,8 @@
 // An edit field as the system's EDIT control: client edge, horizontal scrolling, only the
 // system's maximum length, its font and colours.
 
+#include <string>
+
 #include "edit.h"
 #include "win32/child_control.h"
 
@@ -13,6 +15,7 @@ class EditControl : public EditPeer, public ChildControl {
 
     std::string Text() const override;
     void SetText(std::string_view text) override;
+    bool HoldsText(std::string_view text) const override;
     void SelectAll() override;
     void BoundsChanged() override { FollowBounds(); }
     void Invalidate() override;
@@ -26,6 +29,8 @@ class EditControl : public EditPeer, public ChildControl {
     bool Character(wchar_t character) override;
 
   private:
+    std::wstring WideText() const;
+
     TEdit& edit_;
 };
 

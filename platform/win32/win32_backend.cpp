@@ -37,7 +37,7 @@
 #include "win32/form_window.h"
 #include "win32/gdi.h"
 #include "win32/image_peer.h"
-#include "win32/key_map.h"
+#include "win32/key_dispatch.h"
 #include "win32/label_peer.h"
 #include "win32/wide_text.h"
 
@@ -140,7 +140,7 @@ class Win32Backend : public Backend {
     void Run(const std::function<bool()>& terminated) override {
         MSG message;
         while (!terminated() && GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (HandleFormKey(message)) continue;
+            if (DispatchFormKey(message)) continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

@@ -13,10 +13,15 @@
 struct FakeEditPeer : EditPeer {
     std::string text;
     int textsSet = 0;
+    mutable int textsRead = 0;  // through Text, which converts the whole field
     bool selectedAll = false;
     void BoundsChanged() override {}
     void Invalidate() override {}
-    std::string Text() const override { return text; }
+    std::string Text() const override {
+        ++textsRead;
+        return text;
+    }
+    bool HoldsText(std::string_view t) const override { return t == text; }
     void SetText(std::string_view t) override {
         text = t;
         ++textsSet;
@@ -26,8 +31,9 @@ struct FakeEditPeer : EditPeer {
 
 struct FakePeer : FormPeer {
     std::optional<TWindowState> shownAs;
+    int invalidations = 0;
     void BoundsChanged() override {}
-    void Invalidate() override {}
+    void Invalidate() override { ++invalidations; }
     void Show(TWindowState state) override { shownAs = state; }
     void Hide() override {}
 };

@@ -143,6 +143,15 @@ TEST_F(StoredForm, TextEqualToTheCurrentOneChangesNothing) {
     EXPECT_EQ(edit.Text(), "");
 }
 
+TEST_F(StoredForm, SettingATextNeverReadsTheFieldBack) {
+    auto& edit = Control<TEdit>(Load(), "Edit3");
+    auto& peer = *static_cast<FakeEditPeer*>(edit.Peer());
+    const int before = peer.textsSet;
+    for (const char* text : {"12.05.1980", "12.05.1980", ""}) edit.SetText(text);
+    EXPECT_EQ(peer.textsRead, 0);
+    EXPECT_EQ(peer.textsSet, before + 2) << "the repeated text is not set again";
+}
+
 TEST_F(StoredForm, ClickHandsTheModalResultToTheFormThenRunsOnClick) {
     auto& form = Load();
     std::vector<std::string> clicked;

@@ -1,10 +1,14 @@
-// The keyboard's rules in the model, on the main window's stored layout: what a key on
-// the focused control does, and what the arrival of the focus does to a field.
+// The keyboard's rules in the model, on the main window's stored layout: which control the
+// form hands a key to, what a key on the focused control does, how a key holds a button,
+// what a key whose handler throws counts as, and what the arrival of the focus does to a
+// field.
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "application.h"
 #include "button.h"
@@ -47,11 +51,126 @@ class Keyboard : public testing::Test {
         return total;
     }
 
+    // The control of that name, null for none.
+    TWinControl* Named(const char* name) { return name ? &Control(name) : nullptr; }
+
     FakeBackend* backend = new FakeBackend;
     TApplication application{std::unique_ptr<Backend>(backend)};
     TForm& form = *new TForm(&application, "Form1.layout", FindResource);
     std::map<std::string, int> clicks;
 };
+
+TEST_F(Keyboard, TheFormHandsAKeyToTheFocusedControlElseTheActiveOneElseItself) {
+    const struct {
+        const char* focused;  // null: the window itself has the focus
+        const char* active;
+        TKey key;
+        TShiftState shift;
+        TKeyResponse response;
+        const char* activeAfter;
+        int clicks;  // of Button1
+    } cases[] = {
+        {"Button1", "Edit1", TKey::Tab, kNone, TKeyResponse::Used, "Edit3", 0},
+        {"Edit2", "Button1", TKey::Enter, kNone, TKeyResponse::Used, "Button1", 0},
+        {"Edit2", "Button1", TKey::Other, kNone, TKeyResponse::Native, "Button1", 0},
+        {nullptr, "Button1", TKey::Enter, kNone, TKeyResponse::Used, "Button1", 1},
+        {nullptr, "BitBtn1", TKey::Tab, kNone, TKeyResponse::Used, "BitBtn2", 0},
+        {nullptr, nullptr, TKey::Tab, kNone, TKeyResponse::Used, "Edit1", 0},
+        {nullptr, nullptr, TKey::Tab, kShift, TKeyResponse::Used, "BitBtn2", 0},
+        {nullptr, nullptr, TKey::Enter, kCtrl, TKeyResponse::Native, "none", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.focused ? c.focused : "the window") + ", active " +
+                                 (c.active ? c.active : "none");
+        form.SetActiveControl(Named(c.active));
+        clicks.clear();
+        EXPECT_EQ(form.RouteKeyDown(Named(c.focused), c.key, c.shift), c.response) << what;
+        EXPECT_EQ(Active(), c.activeAfter) << what;
+        EXPECT_EQ(clicks["Button1"], c.clicks) << what;
+        EXPECT_EQ(TotalClicks(), c.clicks) << what;
+    }
+}
+
+TEST_F(Keyboard, SpaceHoldsAButtonUntilItsReleaseClicksItOrTheFocusLeaves) {
+    enum class Step { SpaceDown, SpaceUp, EnterUp, FocusLeaves };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        bool pressed;
+        int clicks;
+        int repaints;  // one for each change of the pressed look
+    } cases[] = {
+        {"pressed", {Step::SpaceDown}, true, 0, 1},
+        {"pressed and released", {Step::SpaceDown, Step::SpaceUp}, false, 1, 2},
+        {"repeated while held", {Step::SpaceDown, Step::SpaceDown, Step::SpaceUp}, false, 1, 2},
+        {"released unpressed", {Step::SpaceUp}, false, 0, 0},
+        {"another key released", {Step::SpaceDown, Step::EnterUp}, true, 0, 1},
+        {"left before the release",
+         {Step::SpaceDown, Step::FocusLeaves, Step::SpaceUp},
+         false,
+         0,
+         2},
+        {"left unpressed", {Step::FocusLeaves}, false, 0, 0},
+    };
+    auto& button = Control<TButton>("BitBtn1");
+    auto& peer = static_cast<FakePeer&>(*button.Peer());
+    for (const auto& c : cases) {
+        Focus("BitBtn1");
+        button.DoExit();  // unpressed, whatever the case before left
+        clicks.clear();
+        const int repaintsBefore = peer.invalidations;
+        for (const auto step : c.steps) {
+            switch (step) {
+                case Step::SpaceDown:
+                    EXPECT_EQ(form.RouteKeyDown(&button, TKey::Space, kNone), TKeyResponse::Hold)
+                        << c.what;
+                    break;
+                case Step::SpaceUp:
+                    EXPECT_EQ(form.RouteKeyUp(&button, TKey::Space, kNone),
+                              c.clicks ? TKeyResponse::Used : TKeyResponse::Native)
+                        << c.what;
+                    break;
+                case Step::EnterUp:
+                    EXPECT_EQ(form.RouteKeyUp(&button, TKey::Enter, kNone), TKeyResponse::Native)
+                        << c.what;
+                    break;
+                case Step::FocusLeaves:
+                    button.DoExit();
+                    break;
+            }
+        }
+        EXPECT_EQ(button.Pressed(), c.pressed) << c.what;
+        EXPECT_EQ(clicks["BitBtn1"], c.clicks) << c.what;
+        EXPECT_EQ(TotalClicks(), c.clicks) << c.what;
+        EXPECT_EQ(peer.invalidations - repaintsBefore, c.repaints) << c.what;
+    }
+}
+
+TEST_F(Keyboard, AKeyWhoseHandlerThrowsIsReportedAndCountsAsUsed) {
+    std::vector<std::string> reported;
+    application.OnException = [&](const std::exception& e) { reported.push_back(e.what()); };
+    auto& button = Control<TButton>("Button1");
+    button.OnClick = [](TComponent*) { throw std::runtime_error("no fortune today"); };
+    const struct {
+        const char* what;
+        bool released;
+        TKey key;
+    } cases[] = {
+        {"Enter pressed", false, TKey::Enter},
+        {"Space released", true, TKey::Space},
+    };
+    for (const auto& c : cases) {
+        reported.clear();
+        Focus("Button1");
+        if (c.released) form.RouteKeyDown(&button, c.key, kNone);
+        const auto response = c.released ? form.RouteKeyUp(&button, c.key, kNone)
+                                         : form.RouteKeyDown(&button, c.key, kNone);
+        EXPECT_EQ(response, TKeyResponse::Used) << c.what;
+        EXPECT_EQ(reported, std::vector<std::string>{"no fortune today"}) << c.what;
+        EXPECT_FALSE(button.Pressed()) << c.what;
+        EXPECT_EQ(Active(), "Button1") << c.what;
+    }
+}
 
 TEST_F(Keyboard, TabAndShiftTabGoRoundInTabOrderFromEveryControl) {
     const int n = static_cast<int>(std::size(kTabOrder));
