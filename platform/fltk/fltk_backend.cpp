@@ -24,7 +24,6 @@
 //      GuardedDraw, its report deferred to a zero timeout (guard).
 
 #include <FL/Fl.H>
-#include <FL/fl_draw.H>
 #include <FL/x.H>
 
 #include <filesystem>
@@ -33,7 +32,7 @@
 #include "fltk/bitbtn_widget.h"
 #include "fltk/edit_widget.h"
 #include "fltk/error_box.h"
-#include "fltk/fonts.h"
+#include "fltk/fltk_canvas.h"
 #include "fltk/form_window.h"
 #include "fltk/image_widget.h"
 #include "fltk/label_widget.h"
@@ -72,8 +71,7 @@ class FltkBackend : public Backend {
 
     TSize TextExtent(const TFont& font, std::string_view text) override {
         OpenDisplay();
-        SelectFont(font);
-        return {static_cast<int>(fl_width(ToNative(text).c_str())), fl_height()};
+        return FltkCanvas().TextExtent(font, text);
     }
     int DisplayBitsPerPixel() override {
         OpenDisplay();
