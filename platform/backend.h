@@ -35,6 +35,13 @@
 // text); only ExecutablePath is UTF-8. A backend converts to its toolkit's encoding itself
 // (codepage.h has UTF-8).
 //
+// What is drawn is the model's too. Labels, pictures and the classic button face are
+// painted by the model (label_painter.h, picture_painter.h, button_face.h) onto the canvas
+// a peer hands it when its toolkit asks for painting (canvas.h), which each backend
+// implements once; native controls (the edit fields, a push button the system draws)
+// draw themselves. A form's window frame is decided by the model (window_frame.h), and a
+// backend only says it in its toolkit's words.
+//
 // No exception crosses a native callback: each report above runs inside Guarded
 // (exception_guard.h; the form's key entries guard themselves), which hands an escaped
 // exception to TApplication::HandleException and returns; model code run while painting

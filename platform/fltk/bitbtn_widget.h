@@ -1,6 +1,5 @@
 #pragma once
-// A glyph button: glyph and caption centred as one block, the glyph's transparent pixels
-// showing the face.
+// A glyph button: the push button with the glyph button's face (button_face.h).
 
 #include "bitbtn.h"
 #include "fltk/button_widget.h"
@@ -12,7 +11,7 @@ class BitBtnWidget : public ButtonWidget {
     BitBtnWidget(TBitBtn& button, FormPeer& parent);
 
   protected:
-    void DrawContent(int shift) override;
+    void PaintFace(TCanvas& canvas, const TRect& bounds, ButtonState state) override;
 
   private:
     TBitBtn& bitBtn_;

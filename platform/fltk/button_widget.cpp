@@ -1,14 +1,12 @@
 #include "fltk/button_widget.h"
 
 #include <FL/Fl.H>
-#include <FL/fl_draw.H>
 
-#include "fltk/bevel.h"
+#include "button_face.h"
 #include "fltk/control_widget.h"
-#include "fltk/fonts.h"
+#include "fltk/fltk_canvas.h"
 #include "fltk/guard.h"
 #include "fltk/key_map.h"
-#include "fltk/native_text.h"
 
 namespace fltk_backend {
 
@@ -77,31 +75,13 @@ int ButtonWidget::handle(int event) {
 }
 
 void ButtonWidget::draw() {
-    const bool focused = Focused(), pressed = mousePressed_ || button_.Pressed();
-    fl_color(ToNative(clBtnFace));
-    fl_rectf(x(), y(), w(), h());
-    int X = x(), Y = y(), W = w(), H = h();
-    if (focused || pressed) {
-        DrawFrame(X, Y, W, H, cl3DDkShadow, cl3DDkShadow);
-        ++X, ++Y, W -= 2, H -= 2;
-    }
-    if (pressed)
-        DrawFrame(X, Y, W, H, clBtnShadow, clBtnShadow);
-    else
-        DrawRaisedEdge(X, Y, W, H);
-    fl_push_clip(x() + 2, y() + 2, w() - 4, h() - 4);
-    DrawContent(pressed ? 1 : 0);
-    fl_pop_clip();
-    if (focused) DrawFocusRect(x() + 4, y() + 4, w() - 8, h() - 8);
+    FltkCanvas canvas;
+    PaintFace(canvas, {x(), y(), w(), h()},
+              {.pressed = mousePressed_ || button_.Pressed(), .focused = Focused()});
 }
 
-void ButtonWidget::DrawContent(int shift) {
-    SelectFont(button_.Font());
-    const auto caption = ToNative(button_.Caption());
-    const int textWidth = static_cast<int>(fl_width(caption.c_str()));
-    const int left = x() + (w() - textWidth) / 2 + shift;
-    const int top = y() + (h() - fl_height()) / 2 + shift;
-    fl_draw(caption.c_str(), left, top + fl_height() - fl_descent());
+void ButtonWidget::PaintFace(TCanvas& canvas, const TRect& bounds, ButtonState state) {
+    PaintButtonFace(canvas, bounds, button_, state);
 }
 
 }  // namespace fltk_backend

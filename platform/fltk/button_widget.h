@@ -8,6 +8,9 @@
 
 #include "button.h"
 
+class TCanvas;
+struct ButtonState;
+
 namespace fltk_backend {
 
 class ButtonWidget : public Fl_Widget, public ControlPeer {
@@ -23,8 +26,8 @@ class ButtonWidget : public Fl_Widget, public ControlPeer {
     void draw() override;
 
   protected:
-    // The face's content: the caption, centred; `shift` is 1 while pressed.
-    virtual void DrawContent(int shift);
+    // The model's face of this kind of button (button_face.h).
+    virtual void PaintFace(TCanvas& canvas, const TRect& bounds, ButtonState state);
     TButton& Button() const { return button_; }
 
   private:

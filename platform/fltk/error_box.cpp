@@ -13,6 +13,7 @@
 #include "fltk/stop_icon.h"
 #include "fltk/x11/display.h"
 #include "fltk/x11/window_hints.h"
+#include "window_frame.h"
 
 namespace fltk_backend {
 
@@ -214,12 +215,8 @@ void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8) {
     // FLTK makes a new modal window transient for the first window in its list.
     if (owner) Fl::first_window(owner);
     box.show();
-    // A title bar with the system menu and the close button only.
-    SetMotifHints(box, {.border = true,
-                        .systemMenu = true,
-                        .minimize = false,
-                        .maximize = false,
-                        .resize = false});
+    // A dialog's title bar with the system menu and the close button only.
+    SetMotifHints(box, WindowFrameOf(TFormBorderStyle::bsDialog, {.systemMenu = true}));
     ok->take_focus();
     while (box.shown()) Fl::wait();
 }

@@ -5,6 +5,11 @@
 //      BitBtnWidget, ImageWidget (form_window, label_widget, edit_widget, button_widget,
 //      bitbtn_widget, image_widget), placed on their form by control_widget.
 //  [X] BoundsChanged, Invalidate, SetFocus and Focused: each widget.
+//  [X] The model's painting (labels, pictures, the button face) onto the canvas of
+//      canvas.h: fltk_canvas, handed over by label_widget, image_widget, button_widget and
+//      bitbtn_widget from their draw().
+//  [X] The model's window frame (window_frame.h): form_window, as the size range, the
+//      frame request and the Motif hints (x11/window_hints).
 //  [X] Show (normal, minimized, maximized) and Hide: form_window, x11/window_hints.
 //  [X] Text, SetText, SelectAll of an edit: edit_widget.
 //  [X] TextExtent: here, in the faces of fonts (the family from x11/font_family).
@@ -20,11 +25,10 @@
 //      keys in the model's words: key_map. Tab never reaches FLTK's navigation.
 //  [X] Activated and Close: form_window.
 //  [X] Windows-1251 at the seam, UTF-8 in FLTK: native_text.
-//  [X] No exception crosses a callback: each report inside Guarded; painting through
-//      GuardedDraw, its report deferred to a zero timeout (guard).
+//  [X] No exception crosses a callback: each report inside Guarded; what failed while
+//      painting is handed to the canvas and reported from a zero timeout (guard).
 
 #include <FL/Fl.H>
-#include <FL/fl_draw.H>
 #include <FL/x.H>
 
 #include <filesystem>
@@ -33,7 +37,7 @@
 #include "fltk/bitbtn_widget.h"
 #include "fltk/edit_widget.h"
 #include "fltk/error_box.h"
-#include "fltk/fonts.h"
+#include "fltk/fltk_canvas.h"
 #include "fltk/form_window.h"
 #include "fltk/image_widget.h"
 #include "fltk/key_dispatch.h"
@@ -74,8 +78,7 @@ class FltkBackend : public Backend {
 
     TSize TextExtent(const TFont& font, std::string_view text) override {
         OpenDisplay();
-        SelectFont(font);
-        return {static_cast<int>(fl_width(ToNative(text).c_str())), fl_height()};
+        return FltkCanvas().TextExtent(font, text);
     }
     int DisplayBitsPerPixel() override {
         OpenDisplay();

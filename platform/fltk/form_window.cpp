@@ -11,6 +11,7 @@
 #include "fltk/x11/unmanaged_focus.h"
 #include "fltk/x11/window_hints.h"
 #include "form.h"
+#include "window_frame.h"
 
 namespace fltk_backend {
 
@@ -53,7 +54,7 @@ void FormWindow::AddControl(Fl_Widget& widget, bool windowed) {
 void FormWindow::BoundsChanged() {
     const int w = form_.ClientWidth(), h = form_.ClientHeight();
     size(w, h);
-    if (form_.BorderStyle() != TFormBorderStyle::bsSizeable) size_range(w, h, w, h);
+    if (!WindowFrameOf(form_).sizeable) size_range(w, h, w, h);
 }
 
 void FormWindow::Invalidate() {
@@ -65,7 +66,7 @@ void FormWindow::Invalidate() {
 
 void FormWindow::Show(TWindowState state) {
     if (!shown()) {
-        const auto frame = RequestFrameExtents(form_.BorderStyle() != TFormBorderStyle::bsNone);
+        const auto frame = RequestFrameExtents(WindowFrameOf(form_).border);
         // FLTK places the client area's corner; the stored position is the frame's.
         const int x = form_.Left() + frame.left, y = form_.Top() + frame.top;
         position(x, y);
@@ -88,11 +89,7 @@ void FormWindow::Hide() {
 }
 
 void FormWindow::ApplyBorder() {
-    const auto& icons = form_.BorderIcons();
-    const bool sizeable = form_.BorderStyle() == TFormBorderStyle::bsSizeable;
-    SetMotifHints(*this, {form_.BorderStyle() != TFormBorderStyle::bsNone, icons.systemMenu,
-                          icons.minimize && form_.BorderStyle() != TFormBorderStyle::bsDialog,
-                          icons.maximize && sizeable, sizeable});
+    SetMotifHints(*this, WindowFrameOf(form_));
 }
 
 TWinControl* FormWindow::FocusedControl() const {

@@ -14,12 +14,9 @@ void ReportLater(void* data) {
 
 }  // namespace
 
-bool GuardedDraw(const std::function<void()>& step) {
-    auto error = CatchEscaped(step);
-    if (!error) return true;
+void ReportAfterDrawing(std::exception_ptr error) {
     // A box opened inside drawing would draw into the half-painted window.
-    Fl::add_timeout(0, ReportLater, new std::exception_ptr(std::move(error)));
-    return false;
+    if (error) Fl::add_timeout(0, ReportLater, new std::exception_ptr(std::move(error)));
 }
 
 }  // namespace fltk_backend

@@ -1,10 +1,8 @@
 #include "fltk/label_widget.h"
 
-#include <FL/fl_draw.H>
-
 #include "fltk/control_widget.h"
-#include "fltk/fonts.h"
-#include "fltk/native_text.h"
+#include "fltk/fltk_canvas.h"
+#include "label_painter.h"
 
 namespace fltk_backend {
 
@@ -22,15 +20,8 @@ void LabelWidget::Invalidate() {
 }
 
 void LabelWidget::draw() {
-    if (!label_.Visible()) return;
-    fl_push_clip(x(), y(), w(), h());
-    if (!label_.Transparent()) {
-        fl_color(ToNative(label_.Color()));
-        fl_rectf(x(), y(), w(), h());
-    }
-    SelectFont(label_.Font());
-    fl_draw(ToNative(label_.Caption()).c_str(), x(), y() + fl_height() - fl_descent());
-    fl_pop_clip();
+    FltkCanvas canvas;
+    PaintLabel(canvas, label_);
 }
 
 }  // namespace fltk_backend

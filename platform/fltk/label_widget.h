@@ -1,5 +1,5 @@
 #pragma once
-// A label: its caption in one line onto whatever lies beneath, clipped to its rectangle.
+// A label's place on the window; the model paints it (label_painter.h).
 
 #include <FL/Fl_Widget.H>
 

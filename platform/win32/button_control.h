@@ -37,12 +37,13 @@ class ButtonControl : public ControlPeer, public ChildControl {
 class BitBtnControl : public ButtonControl {
   public:
     BitBtnControl(TBitBtn& button, FormWindow& form)
-        : ButtonControl(button, form, BS_OWNERDRAW), bitBtn_(button) {}
+        : ButtonControl(button, form, BS_OWNERDRAW), bitBtn_(button), form_(form) {}
 
     bool DrawItem(const DRAWITEMSTRUCT& item) override;
 
   private:
     TBitBtn& bitBtn_;
+    FormWindow& form_;
 };
 
 }  // namespace win32_backend

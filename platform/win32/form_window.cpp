@@ -9,6 +9,7 @@
 #include "win32/guard.h"
 #include "win32/icon_handle.h"
 #include "win32/wide_text.h"
+#include "window_frame.h"
 
 namespace win32_backend {
 
@@ -20,33 +21,20 @@ struct WindowStyles {
     DWORD style = 0, extended = 0;
 };
 
-WindowStyles StylesOf(const TForm& form) {
-    const auto border = form.BorderStyle();
-    const auto& icons = form.BorderIcons();
+WindowStyles StylesOf(const WindowFrame& frame) {
     WindowStyles styles{WS_CLIPCHILDREN, 0};
-    switch (border) {
-        case TFormBorderStyle::bsNone:
-            styles.style |= WS_POPUP;
-            return styles;
-        case TFormBorderStyle::bsSizeable:
-        case TFormBorderStyle::bsSizeToolWin:
-            styles.style |= WS_CAPTION | WS_THICKFRAME;
-            break;
-        case TFormBorderStyle::bsDialog:
-            styles.extended |= WS_EX_DLGMODALFRAME;
-            [[fallthrough]];
-        default:
-            styles.style |= WS_CAPTION;
-            break;
-    }
-    if (border == TFormBorderStyle::bsToolWindow || border == TFormBorderStyle::bsSizeToolWin)
-        styles.extended |= WS_EX_TOOLWINDOW;
-    if (icons.systemMenu) styles.style |= WS_SYSMENU;
-    if (border != TFormBorderStyle::bsDialog) {
-        if (icons.minimize) styles.style |= WS_MINIMIZEBOX;
-        if (icons.maximize) styles.style |= WS_MAXIMIZEBOX;
-    }
+    styles.style |= frame.border ? WS_CAPTION : WS_POPUP;
+    if (frame.sizeable) styles.style |= WS_THICKFRAME;
+    if (frame.dialog) styles.extended |= WS_EX_DLGMODALFRAME;
+    if (frame.toolWindow) styles.extended |= WS_EX_TOOLWINDOW;
+    if (frame.systemMenu) styles.style |= WS_SYSMENU;
+    if (frame.minimizeBox) styles.style |= WS_MINIMIZEBOX;
+    if (frame.maximizeBox) styles.style |= WS_MAXIMIZEBOX;
     return styles;
+}
+
+WindowStyles StylesOf(const TForm& form) {
+    return StylesOf(WindowFrameOf(form));
 }
 
 bool RegisterFormClass(WNDPROC procedure) {
@@ -69,7 +57,8 @@ RECT ToRect(const TRect& r) {
 FormWindow::FormWindow(TForm& form, HWND owner) : form_(form) {
     static const bool registered = RegisterFormClass(&FormWindow::Procedure);
     (void)registered;
-    const auto styles = StylesOf(form);
+    const auto frame = WindowFrameOf(form);
+    const auto styles = StylesOf(frame);
     window_ = CreateWindowExW(styles.extended, kClassName, L"", styles.style, form.Left(),
                               form.Top(), form.ClientWidth(), form.ClientHeight(), owner, nullptr,
                               GetModuleHandleW(nullptr), this);
@@ -79,11 +68,9 @@ FormWindow::FormWindow(TForm& form, HWND owner) : form_(form) {
         SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
         SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
     }
-    // The system menu offers only what the frame does.
     const HMENU menu = GetSystemMenu(window_, FALSE);
-    if (!(styles.style & WS_MAXIMIZEBOX))
-        EnableMenuItem(menu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
-    if (!(styles.style & WS_THICKFRAME)) EnableMenuItem(menu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
+    if (frame.maximizeGreyed) EnableMenuItem(menu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
+    if (frame.sizeGreyed) EnableMenuItem(menu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
     BoundsChanged();
     Invalidate();
 }

@@ -11,13 +11,11 @@ std::deque<std::exception_ptr> deferred;
 
 }  // namespace
 
-bool GuardedPaint(HWND window, const std::function<void()>& step) {
-    auto error = CatchEscaped(step);
-    if (!error) return true;
+void ReportAfterPaint(HWND window, std::exception_ptr error) {
+    if (!error) return;
     // A box opened inside WM_PAINT would paint over a half-painted window.
     deferred.push_back(std::move(error));
     PostMessageW(window, kReportMessage, 0, 0);
-    return false;
 }
 
 void ReportDeferred() {

@@ -4,17 +4,17 @@
 
 #include <windows.h>
 
-#include <functional>
+#include <exception>
 
 #include "exception_guard.h"
 
 namespace win32_backend {
 
-// Runs a painting step; an exception is reported once painting is over, by a message
-// posted to `window` (see ReportDeferred). False when the step failed.
-bool GuardedPaint(HWND window, const std::function<void()>& step);
+// Reports an exception of a painting step once painting is over, by a message posted to
+// `window` (see ReportDeferred).
+void ReportAfterPaint(HWND window, std::exception_ptr error);
 
-// The message GuardedPaint posts; its window procedure calls ReportDeferred.
+// The message ReportAfterPaint posts; its window procedure calls ReportDeferred.
 inline constexpr UINT kReportMessage = WM_APP + 1;
 void ReportDeferred();
 

@@ -1,7 +1,7 @@
 #include "win32/label_peer.h"
 
-#include "win32/gdi.h"
-#include "win32/wide_text.h"
+#include "label_painter.h"
+#include "win32/gdi_canvas.h"
 
 namespace win32_backend {
 
@@ -22,16 +22,8 @@ void LabelPeer::BoundsChanged() {
 }
 
 void LabelPeer::Paint(HDC dc) {
-    if (!label_.Visible()) return;
-    const auto& r = label_.BoundsRect();
-    const RECT area{r.left, r.top, r.left + r.width, r.top + r.height};
-    if (!label_.Transparent()) FillRect(dc, &area, BrushFor(label_.Color()));
-    SelectObject(dc, FontFor(label_.Font()));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ToColorRef(label_.Font().Color));
-    const auto text = ToWide(label_.Caption());
-    ExtTextOutW(dc, r.left, r.top, ETO_CLIPPED, &area, text.c_str(), static_cast<UINT>(text.size()),
-                nullptr);
+    GdiCanvas canvas(dc, form_);
+    PaintLabel(canvas, label_);
 }
 
 }  // namespace win32_backend

@@ -1,6 +1,5 @@
 #pragma once
-// A label painted by its form: one line clipped to its rectangle, with no background
-// when transparent, so the picture shows around the letters.
+// A label painted by its form, as the model paints it (label_painter.h).
 
 #include "label.h"
 #include "win32/form_window.h"

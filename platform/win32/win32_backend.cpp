@@ -8,6 +8,11 @@
 //      LabelPeer and ImagePeer (label_peer, image_peer, graphic_peer), painted by the form.
 //  [X] BoundsChanged, Invalidate, SetFocus and Focused: child_control, form_window and
 //      each peer.
+//  [X] The model's painting (labels, pictures, the glyph button's face) onto the canvas of
+//      canvas.h: gdi_canvas, handed over by label_peer and image_peer from the form's
+//      WM_PAINT and by button_control from WM_DRAWITEM.
+//  [X] The model's window frame (window_frame.h): form_window, as styles and the system
+//      menu's greyed items.
 //  [X] Show (normal, minimized, maximized) and Hide: form_window.
 //  [X] Text, SetText, SelectAll of an edit: edit_control.
 //  [X] TextExtent: here, with the fonts of gdi.
@@ -23,8 +28,9 @@
 //  [X] Activated (WM_ACTIVATE, WM_SETFOCUS) and Close (WM_CLOSE): form_window; a close
 //      from the task bar: application_window.
 //  [X] Windows-1251 at the seam, UTF-16 in the system: wide_text.
-//  [X] No exception crosses a callback: each report inside Guarded; painting through
-//      GuardedPaint, its report deferred to a message the window posts itself (guard).
+//  [X] No exception crosses a callback: each report inside Guarded; what failed while
+//      painting is handed to the canvas and reported from a message the window posts
+//      itself (guard).
 
 #include <windows.h>
 

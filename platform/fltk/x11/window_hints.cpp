@@ -11,6 +11,7 @@
 
 #include "fltk/x11/display.h"
 #include "icon.h"
+#include "window_frame.h"
 
 namespace fltk_backend {
 
@@ -110,23 +111,19 @@ FrameExtents RequestFrameExtents(bool decorated) {
     return extents;
 }
 
-void SetMotifHints(Fl_Window& window, const BorderHints& hints) {
+void SetMotifHints(Fl_Window& window, const WindowFrame& frame) {
     long functions = MwmFuncMove | MwmFuncClose;
     long decorations = 0;
-    if (hints.border) decorations |= MwmDecorBorder | MwmDecorTitle;
-    if (hints.systemMenu) decorations |= MwmDecorMenu;
-    if (hints.minimize) {
+    if (frame.border) decorations |= MwmDecorBorder | MwmDecorTitle;
+    if (frame.systemMenu) decorations |= MwmDecorMenu;
+    if (frame.minimizeBox) {
         functions |= MwmFuncMinimize;
         decorations |= MwmDecorMinimize;
     }
-    if (hints.maximize) {
-        functions |= MwmFuncMaximize;
-        decorations |= MwmDecorMaximize;
-    }
-    if (hints.resize) {
-        functions |= MwmFuncResize;
-        decorations |= MwmDecorResizeH;
-    }
+    if (frame.maximizeBox) decorations |= MwmDecorMaximize;
+    if (!frame.maximizeGreyed) functions |= MwmFuncMaximize;
+    if (frame.sizeable) decorations |= MwmDecorResizeH;
+    if (!frame.sizeGreyed) functions |= MwmFuncResize;
     long data[5] = {MwmHintsFunctions | MwmHintsDecorations, functions, decorations, 0, 0};
     const Atom motif = AtomNamed("_MOTIF_WM_HINTS");
     XChangeProperty(fl_display, fl_xid(&window), motif, motif, 32, PropModeReplace,

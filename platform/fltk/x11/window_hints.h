@@ -3,6 +3,7 @@
 
 class Fl_Window;
 class TIcon;
+struct WindowFrame;
 
 namespace fltk_backend {
 
@@ -14,11 +15,9 @@ struct FrameExtents {
 // mapped (_NET_REQUEST_FRAME_EXTENTS); zero when no window manager answers.
 FrameExtents RequestFrameExtents(bool decorated);
 
-struct BorderHints {
-    bool border, systemMenu, minimize, maximize, resize;
-};
-// The Motif hints: decorations and functions of the frame.
-void SetMotifHints(Fl_Window& window, const BorderHints& hints);
+// The Motif hints: the frame's decorations, and its functions (what the window manager's
+// menu and keys offer) as the frame's system menu has them.
+void SetMotifHints(Fl_Window& window, const WindowFrame& frame);
 
 // The icon for the title bar and the task bar (_NET_WM_ICON); before the window is shown.
 void SetIcon(Fl_Window& window, TIcon* icon);

@@ -1,0 +1,8 @@
+#pragma once
+// How a label paints: its caption in one line from its top-left corner, clipped to its
+// rectangle, on its colour unless transparent (then the picture shows around the letters).
+
+class TCanvas;
+class TLabel;
+
+void PaintLabel(TCanvas& canvas, const TLabel& label);
