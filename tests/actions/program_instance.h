@@ -28,17 +28,10 @@ inline const std::string kLine = "01.06.2006 вас ожидает тоска (m
 // clipboard back; empty when nothing was copied within `patience`, as for an empty field.
 inline std::string CopySelection(Display* display, const std::function<bool()>& copy = {},
                                  std::chrono::milliseconds patience = 2s) {
-    const std::string nothing = "(nothing copied)";
-    const ClipboardOwner before(display, nothing);
-    std::string copied = nothing;
-    if (!(copy ? copy() : key(display, "ctrl+c"))) return copied;
-    wait_until(
-        [&] {
-            copied = read_clipboard(display, 1s).value_or(nothing);
-            return copied != nothing;
-        },
-        patience);
-    return copied == nothing ? "" : copied;
+    ClipboardWatch watch(display);
+    if (!(copy ? copy() : key(display, "ctrl+c"))) return "(nothing copied)";
+    if (!watch.wait_for_owner(patience)) return "";
+    return read_clipboard(display, 1s).value_or("(nothing copied)");
 }
 
 // The whole text of a field, clicked and selected with Ctrl+A.

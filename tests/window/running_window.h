@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,11 +44,14 @@ class ProgramInstance {
     }
     // The program started by a command that becomes it ({"wine", "kelmarus.exe"}: Wine's
     // loader runs the program in the process it was started as), found by that process.
+    // When the window does not get the focus, `focus_lost` may find why and give it the focus
+    // as a person would (and return true), for a known fault outside the program.
     struct SameProcess {};
+    using FocusLost = std::function<bool(const ProgramInstance&)>;
     ProgramInstance(const XServer& server, const std::vector<std::string>& command,
-                    const LaunchOptions& launch, SameProcess)
+                    const LaunchOptions& launch, SameProcess, const FocusLost& focus_lost = {})
         : display(server.display()), app(server.launch(command, launch)), pid(app.pid()) {
-        TakeWindow(wait_for_window(display, pid));
+        TakeWindow(wait_for_window(display, pid), focus_lost);
     }
 
     Image Client() const { return capture(display, client); }
@@ -85,7 +89,7 @@ class ProgramInstance {
 
   private:
     // Waits until the window found is painted and has the focus.
-    void TakeWindow(const std::optional<WindowId>& found) {
+    void TakeWindow(const std::optional<WindowId>& found, const FocusLost& focus_lost = {}) {
         if (!found) throw std::runtime_error("the main window did not come up: no window");
         const auto Failed = [&](const std::string& what) {
             const auto name = string_property(display, *found, "_NET_WM_NAME");
@@ -98,14 +102,15 @@ class ProgramInstance {
                 ") " + what);
         };
         if (!wait_until_painted(display, *found)) throw Failed("was not painted");
-        if (!wait_for_focus(display, *found)) {
+        window = *found;
+        client = *client_rect(display, window);
+        if (!wait_for_focus(display, window) &&
+            !(focus_lost && focus_lost(*this) && wait_for_focus(display, window))) {
             const WindowId focus = focused_window(display);
             const auto name = string_property(display, focus, "WM_NAME");
             throw Failed("did not get the focus; it is on window " + std::to_string(focus) +
                          " (\"" + name.value_or("no name") + "\")");
         }
-        window = *found;
-        client = *client_rect(display, window);
     }
 };
 

@@ -60,7 +60,7 @@ TEST(WineActions, AnErrorShowsTheStopBoxAndTheWindowGoesOnAsBefore) {
     const RenamedProgram renamed("MyProg.Exe");
     // Wine's message box traces the text it shows; its Ctrl+C copies nothing, unlike the
     // system's own.
-    WineProgram w(server, renamed.Path(), prefix.Options("+msgbox").capturing_output());
+    WineProgram w(server, renamed.Path(), prefix.Options("+msgbox,+event").capturing_output());
     const auto box = BoxOfAFullStopAfterTheDate(w);
     ASSERT_TRUE(box);
     capture_screen(w.display).save_png(testing::TempDir() + "wine_error_box.png");

@@ -73,14 +73,35 @@ inline Rect StoredClient(const XServer& server, const WinePrefix& prefix) {
     return {289 + left, 308 + top, 636, 160};
 }
 
+// Wine hands the X focus on to the form when the window manager focuses the window of the
+// task bar's entry (WM_TAKE_FOCUS) as the program starts. Done before the window manager has
+// mapped the form, the X server refuses it and nothing asks again (docs/class-library.md):
+// Wine 8 and Wine 10 alike, in about one start in 40 with a dozen Wine programs starting
+// side by side. True, once a person's click on the form has given it the focus, when Wine's
+// trace (+event) shows that hand-over to the form that still lacks the focus.
+inline bool ClickedAfterAnEarlyHandOver(const ProgramInstance& w) {
+    char form[32];
+    std::snprintf(form, sizeof form, " (%lx) ", static_cast<unsigned long>(w.window));
+    const std::string trace = w.app.output(), handOver = "setting focus to ";
+    for (auto at = trace.find(handOver); at != std::string::npos; at = trace.find(handOver, at + 1))
+        if (trace.substr(at, trace.find('\n', at) - at).find(form) != std::string::npos) {
+            std::fprintf(stderr, "Wine handed the focus to the form before it was mapped\n");
+            w.Click(5, 5);
+            return true;
+        }
+    return false;
+}
+
 // One instance of kelmarus.exe in a prefix, its main window found, painted and focused.
+// `options` trace +event and capture the output, for ClickedAfterAnEarlyHandOver.
 class WineProgram : public ProgramInstance {
   public:
     WineProgram(const XServer& server, const WinePrefix& prefix,
                 const std::string& exe = KELMARUS_EXE)
-        : WineProgram(server, exe, prefix.Options()) {}
+        : WineProgram(server, exe, prefix.Options("+event").capturing_output()) {}
     WineProgram(const XServer& server, const std::string& exe, const LaunchOptions& options)
-        : ProgramInstance(server, WinePrefix::Command({exe}), options, SameProcess{}) {}
+        : ProgramInstance(server, WinePrefix::Command({exe}), options, SameProcess{},
+                          ClickedAfterAnEarlyHandOver) {}
 };
 
 // kelmarus.exe alone on an X server and in a prefix of its own.

@@ -1,6 +1,7 @@
 #include "xharness/clipboard.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <stdexcept>
 
@@ -32,6 +33,35 @@ std::optional<std::string> read_clipboard(Display* display, std::chrono::millise
 
 std::optional<std::string> read_primary(Display* display, std::chrono::milliseconds timeout) {
     return read_selection(display, "primary", timeout);
+}
+
+ClipboardWatch::ClipboardWatch(Display* display) : display_(display) {
+    int error_base = 0, major = 5, minor = 0;
+    if (!XFixesQueryExtension(display_, &event_base_, &error_base) ||
+        !XFixesQueryVersion(display_, &major, &minor))
+        throw std::runtime_error("the X server has no XFixes");
+    XFixesSelectSelectionInput(display_, DefaultRootWindow(display_),
+                               XInternAtom(display_, "CLIPBOARD", False),
+                               XFixesSetSelectionOwnerNotifyMask);
+    XSync(display_, False);
+}
+
+ClipboardWatch::~ClipboardWatch() {
+    XFixesSelectSelectionInput(display_, DefaultRootWindow(display_),
+                               XInternAtom(display_, "CLIPBOARD", False), 0);
+    XSync(display_, False);
+    XEvent event;
+    while (XCheckTypedEvent(display_, event_base_ + XFixesSelectionNotify, &event)) {
+    }
+}
+
+bool ClipboardWatch::wait_for_owner(std::chrono::milliseconds timeout) {
+    return wait_until(
+        [&] {
+            XEvent event;
+            return XCheckTypedEvent(display_, event_base_ + XFixesSelectionNotify, &event) == True;
+        },
+        timeout);
 }
 
 ClipboardOwner::ClipboardOwner(Display* display, const std::string& bytes)

@@ -26,6 +26,26 @@ std::optional<std::string> read_primary(Display* display, std::chrono::milliseco
 // The window that owns the clipboard now; 0 when no one does.
 WindowId clipboard_owner(Display* display);
 
+// Sees the clipboard's owner being set from construction on, through XFixes: a program sets
+// it again with each copy, also when it owned the clipboard already. Unlike taking the
+// clipboard first to see it change, this leaves alone a program that reads every new
+// owner's content into a clipboard of its own (Wine): read late, that content would
+// overwrite the copy it was made to detect.
+class ClipboardWatch {
+  public:
+    explicit ClipboardWatch(Display* display);
+    ~ClipboardWatch();
+    ClipboardWatch(const ClipboardWatch&) = delete;
+    ClipboardWatch& operator=(const ClipboardWatch&) = delete;
+
+    // Whether the owner was set since construction, waited for up to `timeout`.
+    bool wait_for_owner(std::chrono::milliseconds timeout);
+
+  private:
+    Display* display_;
+    int event_base_ = 0;
+};
+
 // Owns the clipboard with `bytes` (offered as UTF8_STRING) from construction
 // until destruction or until another client takes the clipboard over.
 class ClipboardOwner {
