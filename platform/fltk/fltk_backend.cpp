@@ -11,7 +11,7 @@
 //  [X] The model's window frame (window_frame.h): form_window, as the size range, the
 //      frame request and the Motif hints (x11/window_hints).
 //  [X] Show (normal, minimized, maximized) and Hide: form_window, x11/window_hints.
-//  [X] Text, SetText, SelectAll of an edit: edit_widget.
+//  [X] Text, SetText, HoldsText, SelectAll of an edit: edit_widget.
 //  [X] TextExtent: here, in the faces of fonts (the family from x11/font_family).
 //  [X] DisplayBitsPerPixel, ExecutablePath (/proc/self/exe): here.
 //  [X] StartupShowCommand: here, none, as X passes none.
@@ -19,10 +19,11 @@
 //  [X] Run: here, FLTK's loop; then the clipboard to a clipboard manager
 //      (x11/clipboard_manager).
 //  [X] Click, the mouse released over a button: button_widget.
-//  [X] DoEnter with its cause: edit_widget, button_widget; key_map names the cause.
-//  [X] KeyDown before the native control and its answer (Native, Used, Hold, then KeyUp):
-//      edit_widget, button_widget; keys while no control has the focus: form_window; FLTK's
-//      keys in the model's words: key_map. Tab never reaches FLTK's navigation.
+//  [X] DoEnter with its cause, DoExit: edit_widget, button_widget; key_map names the cause.
+//  [X] Every key pressed and released in a form's window to TForm::RouteKeyDown and
+//      RouteKeyUp before FLTK sees it, in one place: key_dispatch (Fl::event_dispatch);
+//      only what the model answers Native reaches the widget. FLTK's keys in the model's
+//      words: key_map. Tab never reaches FLTK's navigation.
 //  [X] Activated and Close: form_window.
 //  [X] Windows-1251 at the seam, UTF-8 in FLTK: native_text.
 //  [X] No exception crosses a callback: each report inside Guarded; what failed while

@@ -14,17 +14,18 @@
 //  [X] The model's window frame (window_frame.h): form_window, as styles and the system
 //      menu's greyed items.
 //  [X] Show (normal, minimized, maximized) and Hide: form_window.
-//  [X] Text, SetText, SelectAll of an edit: edit_control.
+//  [X] Text, SetText, HoldsText, SelectAll of an edit: edit_control.
 //  [X] TextExtent: here, with the fonts of gdi.
 //  [X] DisplayBitsPerPixel, ExecutablePath (GetModuleFileNameW), StartupShowCommand
 //      (GetStartupInfoW): here.
 //  [X] ShowError: here, MessageBoxW owned by the application window, the others disabled.
-//  [X] Run: here, the message loop, every key message to the model first (key_map).
+//  [X] Run: here, the message loop, every key message to the model first (key_dispatch).
 //  [X] Click, BN_CLICKED: button_control.
-//  [X] DoEnter with its cause: child_control.
-//  [X] KeyDown before the native control and its answer (Native, Used, Hold shown by
-//      BM_SETSTATE, then KeyUp), keys while no control has the focus: key_map, in place
-//      of IsDialogMessage.
+//  [X] DoEnter with its cause (focus_cause), DoExit: child_control.
+//  [X] Every key pressed and released to TForm::RouteKeyDown and RouteKeyUp before the
+//      native control sees it, in one place: key_dispatch, from the loop, in place of
+//      IsDialogMessage; the VK_* keys in the model's words: key_map. A held button's look
+//      follows the model through BM_SETSTATE (button_control).
 //  [X] Activated (WM_ACTIVATE, WM_SETFOCUS) and Close (WM_CLOSE): form_window; a close
 //      from the task bar: application_window.
 //  [X] Windows-1251 at the seam, UTF-16 in the system: wide_text.
