@@ -101,7 +101,7 @@ fuzz: deps
 
 # The main window with its frame, on a virtual X server with openbox, for the README.
 screenshot: build
-	./$(BUILD)/tests/window/window_screenshot ./$(BUILD)/kelmarus docs/window.png
+	./$(BUILD)/tests/e2e_x11/window/window_screenshot ./$(BUILD)/kelmarus docs/window.png
 
 bench: build
 	./$(BUILD)/bench/engine_bench
