@@ -40,7 +40,7 @@ TEST_P(ErrorBox, ATrailingFullStopGivesTheBoxAndTheWindowGoesOnAsBefore) {
     ASSERT_TRUE(key(w->display, "Return"));
     ASSERT_TRUE(wait_until([&] { return !w->BoxOpen(); }, 3s));
     ASSERT_TRUE(w->app.running());
-    EXPECT_TRUE(wait_for_focus(w->display, w->window));
+    ASSERT_TRUE(wait_for_focus(w->display, w->window));
 
     // The focus is back on Prognose: Space asks again; the title bar closes this box.
     ASSERT_TRUE(key(w->display, "space"));
