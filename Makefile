@@ -69,7 +69,7 @@ test-windows: build windows
 	$(WINDOWS_BUILD)/wine-run --new-prefix
 	cd $(WINDOWS_BUILD) && $(CTEST) -j $(JOBS)
 	cmake -S . -B $(BUILD) -DKELMARUS_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD)
-	cmake --build $(BUILD) -j $(JOBS) --target wine_window_tests
+	cmake --build $(BUILD) -j $(JOBS) --target wine_window_tests wine_e2e_tests
 	cd $(BUILD) && $(CTEST) -j $(JOBS) -L wine
 
 # The two commands on a clean clone in fresh Debian roots, as CI runs them (.ci/run); needs
@@ -101,7 +101,7 @@ fuzz: deps
 
 # The main window with its frame, on a virtual X server with openbox, for the README.
 screenshot: build
-	./$(BUILD)/tests/window/window_screenshot ./$(BUILD)/kelmarus docs/window.png
+	./$(BUILD)/tests/e2e_x11/window/window_screenshot ./$(BUILD)/kelmarus docs/window.png
 
 bench: build
 	./$(BUILD)/bench/engine_bench

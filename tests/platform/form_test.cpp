@@ -15,6 +15,7 @@
 #include "jpeg_image.h"
 #include "label.h"
 #include "layout_reader.h"
+#include "stored_layout.h"
 
 void PrintTo(const TRect& r, std::ostream* out) {
     *out << r.left << "," << r.top << " " << r.width << "x" << r.height;
@@ -44,27 +45,41 @@ TEST_F(StoredForm, BuildsTheMainWindowAsStored) {
     auto& form = Load();
     EXPECT_EQ(form.Name(), "Form1");
     EXPECT_EQ(form.Caption(), "\xCA\xC5\xCB\xCC\xC0\xD0\xD3\xD1");  // КЕЛМАРУС in Windows-1251
-    EXPECT_EQ(form.BoundsRect().left, 289);
-    EXPECT_EQ(form.BoundsRect().top, 308);
-    EXPECT_EQ(form.ClientWidth(), 636);
-    EXPECT_EQ(form.ClientHeight(), 160);
+    EXPECT_EQ(form.BoundsRect().left, StoredInt("Form1", "Left"));
+    EXPECT_EQ(form.BoundsRect().top, StoredInt("Form1", "Top"));
+    EXPECT_EQ(form.ClientWidth(), StoredInt("Form1", "ClientWidth"));
+    EXPECT_EQ(form.ClientHeight(), StoredInt("Form1", "ClientHeight"));
     EXPECT_EQ(form.Color(), clInfoBk);
     EXPECT_EQ(form.BorderStyle(), TFormBorderStyle::bsSingle);
     EXPECT_TRUE(form.BorderIcons().systemMenu && form.BorderIcons().minimize);
     EXPECT_FALSE(form.BorderIcons().maximize);
 
-    // Creation order, with the rectangle each control ends up with: labels sized to their
-    // caption (6 px a character here, line height 15 for the label font), edits 13 + 8 high.
+    // Creation order, with the rectangle each control ends up with: the stored one, but
+    // labels sized to their caption (6 px a character here, line height 15 for the label
+    // font) at their stored place.
     struct Expected {
         const char* name;
         TRect bounds;
         int tabOrder;
-    } expected[] = {
-        {"Image1", {0, 0, 636, 160}, -1},      {"Label1", {8, 24, 24 * 6, 15}, -1},
-        {"Label2", {184, 24, 21 * 6, 15}, -1}, {"Label5", {440, 32, 14 * 6, 15}, -1},
-        {"Edit1", {16, 56, 153, 21}, 0},       {"Edit2", {184, 56, 161, 21}, 1},
-        {"Button1", {192, 112, 75, 25}, 2},    {"Edit3", {360, 56, 273, 21}, 3},
-        {"BitBtn1", {296, 112, 75, 25}, 4},    {"BitBtn2", {400, 112, 75, 25}, 5},
+    };
+    const auto stored = [](const char* name) {
+        return Expected{name, StoredBounds(name), StoredInt(name, "TabOrder")};
+    };
+    const auto sizedLabel = [](const char* name, int characters) {
+        return Expected{
+            name, {StoredInt(name, "Left"), StoredInt(name, "Top"), characters * 6, 15}, -1};
+    };
+    const Expected expected[] = {
+        {"Image1", StoredBounds("Image1"), -1},
+        sizedLabel("Label1", 24),
+        sizedLabel("Label2", 21),
+        sizedLabel("Label5", 14),
+        stored("Edit1"),
+        stored("Edit2"),
+        stored("Button1"),
+        stored("Edit3"),
+        stored("BitBtn1"),
+        stored("BitBtn2"),
     };
     ASSERT_EQ(form.ControlCount(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < form.ControlCount(); ++i) {
@@ -79,7 +94,8 @@ TEST_F(StoredForm, BuildsTheMainWindowAsStored) {
 
     const TFontStyles boldItalic{true, true, false, false};
     for (const char* label : {"Label1", "Label2", "Label5"}) {
-        EXPECT_EQ(Control<TLabel>(form, label).Font().Height, -13) << label;
+        EXPECT_EQ(Control<TLabel>(form, label).Font().Height, StoredInt(label, "Font.Height"))
+            << label;
         EXPECT_EQ(Control<TLabel>(form, label).Font().Style, boldItalic) << label;
         EXPECT_TRUE(Control<TLabel>(form, label).Transparent()) << label;
     }

@@ -1,37 +1,9 @@
-// "Prognose" as a person uses it: dates typed, the button clicked or pressed, the line
-// read back from Edit3 through the clipboard.
+// "Prognose" with Cyrillic and with empty or odd dates, typed as a person does; the line
+// read back from Edit3 through the clipboard (one plain request: tests/e2e/request_test.cpp).
 
 #include "program_instance.h"
 
 namespace {
-
-// Some dark pixels of text inside a field's border.
-int TextPixels(const Image& client, const std::string& field) {
-    const auto& r = controlRects.at(field);
-    const Rect inside{r.x + 3, r.y + 3, r.width - 6, r.height - 6};
-    return inside.width * inside.height - client.count({255, 255, 255}, 60, inside);
-}
-
-TEST(Prognose, TheRoadOfOneRequestWritesTheLineIntoEdit3AndLeavesTheDatesAlone) {
-    XServer server;
-    ProgramInstance w(server);
-    ASSERT_TRUE(TypeDates(w.display, kBirth, kDate));
-    w.ClickControl("Button1");
-    EXPECT_TRUE(wait_until([&] { return TextPixels(w.Client(), "Edit3") > 50; }, 3s));
-    w.Client().save_png(testing::TempDir() + "prognose_line.png");
-    EXPECT_EQ(FieldText(w, "Edit3"), kLine);
-    EXPECT_EQ(FieldText(w, "Edit1"), kBirth);
-    EXPECT_EQ(FieldText(w, "Edit2"), kDate);
-    EXPECT_FALSE(w.BoxOpen());
-
-    // Typed over, Edit3 gets the line again from the next request, here by Enter.
-    w.ClickControl("Edit3");
-    ASSERT_TRUE(key(w.display, "ctrl+a") && type_text(w.display, "typed"));
-    ASSERT_EQ(FieldText(w, "Edit3"), "typed");
-    w.ClickControl("Button1");
-    ASSERT_TRUE(key(w.display, "Return"));
-    EXPECT_EQ(FieldText(w, "Edit3"), kLine);
-}
 
 TEST(Prognose, CyrillicTypedIntoAFieldIsKeptAndReplacedByTheNextLine) {
     XServer server;

@@ -19,6 +19,7 @@
 #include "embedded_resources.h"
 #include "jpeg_image.h"
 #include "picture.h"
+#include "stored_layout.h"
 
 namespace {
 
@@ -73,10 +74,10 @@ TEST_F(Win32Window, AFixedFrameWithMinimizeButNoMaximizeAtTheStoredPlace) {
     RECT client, outer;
     GetClientRect(window, &client);
     GetWindowRect(window, &outer);
-    EXPECT_EQ(client.right, 636);
-    EXPECT_EQ(client.bottom, 160);
-    EXPECT_EQ(outer.left, 289);
-    EXPECT_EQ(outer.top, 308);
+    EXPECT_EQ(client.right, StoredInt("Form1", "ClientWidth"));
+    EXPECT_EQ(client.bottom, StoredInt("Form1", "ClientHeight"));
+    EXPECT_EQ(outer.left, StoredInt("Form1", "Left"));
+    EXPECT_EQ(outer.top, StoredInt("Form1", "Top"));
     const HMENU menu = GetSystemMenu(window, FALSE);
     EXPECT_TRUE(GetMenuState(menu, SC_MAXIMIZE, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_TRUE(GetMenuState(menu, SC_SIZE, MF_BYCOMMAND) & MF_GRAYED);
@@ -100,26 +101,27 @@ TEST_F(Win32Window, OwnedByTheUnseenApplicationWindowThatCarriesTheTitleAndTheTa
 }
 
 TEST_F(Win32Window, FieldsAndButtonsAreSystemControlsLabelsAndPictureHaveNoWindows) {
-    struct Expected {
+    // In creation order, each at its stored place in the form's client area.
+    const struct {
         const wchar_t* className;
-        RECT place;
-    };
-    const Expected expected[] = {
-        {L"Edit", {16, 56, 169, 77}},      {L"Edit", {184, 56, 345, 77}},
-        {L"Button", {192, 112, 267, 137}}, {L"Edit", {360, 56, 633, 77}},
-        {L"Button", {296, 112, 371, 137}}, {L"Button", {400, 112, 475, 137}},
+        TRect place;
+    } expected[] = {
+        {L"Edit", StoredBounds("Edit1")},     {L"Edit", StoredBounds("Edit2")},
+        {L"Button", StoredBounds("Button1")}, {L"Edit", StoredBounds("Edit3")},
+        {L"Button", StoredBounds("BitBtn1")}, {L"Button", StoredBounds("BitBtn2")},
     };
     ASSERT_EQ(children.size(), std::size(expected));
     for (std::size_t i = 0; i < children.size(); ++i) {
         const HWND child = children[i];
+        const TRect& stored = expected[i].place;
         EXPECT_EQ(lstrcmpiW(ClassOf(child).c_str(), expected[i].className), 0) << i;
         RECT place;
         GetWindowRect(child, &place);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-        EXPECT_EQ(place.left, expected[i].place.left) << i;
-        EXPECT_EQ(place.top, expected[i].place.top) << i;
-        EXPECT_EQ(place.right, expected[i].place.right) << i;
-        EXPECT_EQ(place.bottom, expected[i].place.bottom) << i;
+        EXPECT_EQ(place.left, stored.left) << i;
+        EXPECT_EQ(place.top, stored.top) << i;
+        EXPECT_EQ(place.right, stored.left + stored.width) << i;
+        EXPECT_EQ(place.bottom, stored.top + stored.height) << i;
     }
     for (const HWND edit : {children[0], children[1], children[3]}) {
         EXPECT_TRUE(GetWindowLongW(edit, GWL_STYLE) & ES_AUTOHSCROLL);
