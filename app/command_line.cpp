@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "complaint.h"
 #include "terminal_prognosis.h"
@@ -35,10 +34,14 @@ constexpr char kHelp[] =
     "is left without a partner or the output cannot be written, 2 for a wrong command\n"
     "line or an empty date.\n";
 
-// A command line the program cannot follow: what is wrong (when getopt has not said it
-// already), then the usage.
+constexpr option kOptions[] = {{"prognosis", no_argument, nullptr, 'p'},
+                               {"help", no_argument, nullptr, 'h'},
+                               {"version", no_argument, nullptr, 'V'},
+                               {nullptr, 0, nullptr, 0}};
+
+// A command line the program cannot follow: what is wrong, then the usage.
 int Mistake(const std::string& what) {
-    if (!what.empty()) Complain(what);
+    Complain(what);
     std::fputs(kUsage, stderr);
     std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgramName);
     return 2;
@@ -56,20 +59,23 @@ int Written(int status) {
     return 1;
 }
 
+// What getopt found wrong in the option just read, in getopt's own words. getopt's own
+// complaint is not used: it would print the argument with its control characters.
+std::string OptionMistake(char* const* args) {
+    if (optopt == 0) return std::string("unrecognized option '") + args[optind - 1] + "'";
+    for (const option& known : kOptions)
+        if (known.name && known.val == optopt)
+            return std::string("option '--") + known.name + "' doesn't allow an argument";
+    return std::string("invalid option -- '") + static_cast<char>(optopt) + "'";
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
-    static const option kOptions[] = {{"prognosis", no_argument, nullptr, 'p'},
-                                      {"help", no_argument, nullptr, 'h'},
-                                      {"version", no_argument, nullptr, 'V'},
-                                      {nullptr, 0, nullptr, 0}};
-    // getopt names the program by argv[0] in its complaints: the name, not the path.
-    std::vector<char*> args(argv, argv + argc);
-    args[0] = const_cast<char*>(kProgramName);
-    args.push_back(nullptr);
+    opterr = 0;
     bool prognosis = false;
-    for (int option; (option = getopt_long(argc, args.data(), "phV", kOptions, nullptr)) != -1;) {
+    for (int option; (option = getopt_long(argc, argv, "phV", kOptions, nullptr)) != -1;) {
         switch (option) {
             case 'p':
                 prognosis = true;
@@ -81,10 +87,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
                 std::printf("%s %s\n", kProgramName, KELMARUS_VERSION);
                 return Written(0);
             default:
-                return Mistake("");
+                return Mistake(OptionMistake(argv));
         }
     }
-    char** const operands = args.data() + optind;
+    char** const operands = argv + optind;
     const int count = argc - optind;
     if (prognosis && count != 2) return Mistake("--prognosis takes two arguments, BIRTH and DATE");
     if (prognosis) return Written(PrintPrognosis(operands[0], operands[1]));

@@ -158,6 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         EngineError("LeftmostUnpairedOccurrence", {"-p", "b1b", "a01b.06.2006"}, "a"),
         EngineError("CyrillicLetter", {"-p", "12.05.1980", "01.06.2006г"}, "г"),
         EngineError("OutsideWindows1251", {"-p", "12.05.1980", "01.06.2006★"}, "?"),
+        // A control character is named by its octal escape, on the message's one line.
+        EngineError("Escape", {"-p", "12.05.1980", "01.06.2006\x1B"}, "\\033"),
+        EngineError("LineFeed", {"-p", "12.05.1980", "01.06.2006\n"}, "\\012"),
+        EngineError("CarriageReturn", {"-p", "12.05.1980", "01.06.2006\r"}, "\\015"),
+        EngineError("Delete", {"-p", "12.05.1980", "01.06.2006\x7F"}, "\\177"),
         EngineError("MalformedUtf8", {"-p", "12.05.1980", "01.06.2006\xFF"}, "?"),
         EngineError("ByteOutsideAscii", {"-p", "12.05.1980", "01.06.2006\xE9"}, "?", kPlainC),
         EngineError("Koi8Letter", {"-p", "12.05.1980", "01.06.2006\xC7"}, "\xC7", kKoi8),
@@ -191,7 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake("ThreeDates", {"--prognosis", "12.05.1980", "01.06.2006", "01.07.2006"},
                 "kelmarus: --prognosis takes two arguments, BIRTH and DATE\n"),
         Mistake("DatesWithoutOption", {"12.05.1980", "01.06.2006"},
-                "kelmarus: unexpected argument '12.05.1980'\n")),
+                "kelmarus: unexpected argument '12.05.1980'\n"),
+        // Control characters of the arguments, escaped where the message quotes them.
+        Mistake("ControlInUnknownShortOption", {"-\x1B"}, "kelmarus: invalid option -- '\\033'\n"),
+        Mistake("ControlInUnknownLongOption", {"--col\x1B[2Jour"},
+                "kelmarus: unrecognized option '--col\\033[2Jour'\n"),
+        Mistake("ControlInUnexpectedArgument", {"12.05\n1980", "01.06.2006"},
+                "kelmarus: unexpected argument '12.05\\0121980'\n"),
+        Mistake("ControlsInUnexpectedArgument", {"\t\x01\x1F", "01.06.2006"},
+                "kelmarus: unexpected argument '\\011\\001\\037'\n"),
+        // An argument to a shortened long option: the option is named in full.
+        Mistake("ArgumentToShortenedVersion", {"--vers=\x1B"},
+                "kelmarus: option '--version' doesn't allow an argument\n")),
     CaseName);
 
 // What cannot be written is said, and fails the run; answers that write nothing on standard
