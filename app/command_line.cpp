@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "complaint.h"
 #include "terminal_prognosis.h"
@@ -20,8 +21,13 @@ constexpr char kUsage[] =
 constexpr char kHelp[] =
     "Foretells what DATE holds from the digits of the date of birth BIRTH and of DATE.\n"
     "\n"
+#ifdef _WIN32
+    "Without arguments, or with others than these options (a file dropped on the\n"
+    "program, a shortcut's), opens the window. /? is --help.\n"
+#else
     "Without arguments, opens the window on the X display that DISPLAY names. The\n"
     "window takes no options: the X toolkit's -display and -geometry are refused too.\n"
+#endif
     "\n"
     "  -p, --prognosis BIRTH DATE  print the prognosis line, without a window or display\n"
     "  -h, --help                  print this help and exit\n"
@@ -34,6 +40,7 @@ constexpr char kHelp[] =
     "is left without a partner or the output cannot be written, 2 for a wrong command\n"
     "line or an empty date.\n";
 
+constexpr char kShortOptions[] = "phV";
 constexpr option kOptions[] = {{"prognosis", no_argument, nullptr, 'p'},
                                {"help", no_argument, nullptr, 'h'},
                                {"version", no_argument, nullptr, 'V'},
@@ -71,11 +78,22 @@ std::string OptionMistake(char* const* args) {
 
 }  // namespace
 
+bool NamesAnOption(const char* argument) {
+    const std::string_view text(argument);
+    if (text.size() < 2 || text[0] != '-') return false;
+    if (text[1] != '-') return std::strchr(kShortOptions, text[1]) != nullptr;
+    const std::string_view name = text.substr(2, text.find('=') - 2);
+    if (name.empty()) return false;  // "--" ends the options
+    for (const option& known : kOptions)
+        if (known.name && std::string_view(known.name).starts_with(name)) return true;
+    return false;
+}
+
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
     opterr = 0;
     bool prognosis = false;
-    for (int option; (option = getopt_long(argc, argv, "phV", kOptions, nullptr)) != -1;) {
+    for (int option; (option = getopt_long(argc, argv, kShortOptions, kOptions, nullptr)) != -1;) {
         switch (option) {
             case 'p':
                 prognosis = true;

@@ -12,6 +12,9 @@
 #include "embedded_resources.h"
 #include "jpeg_image.h"
 #include "picture.h"
+#ifdef _WIN32
+#include "windows_command_line.h"
+#endif
 
 namespace {
 
@@ -28,7 +31,11 @@ void RunWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    if (const auto status = AnswerWindowsCommandLine(argc, argv)) return *status;
+#else
     if (const auto status = AnswerCommandLine(argc, argv)) return *status;
+#endif
     try {
         RunWindow();
     } catch (const DisplayUnavailable& error) {
