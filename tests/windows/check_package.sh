@@ -14,7 +14,13 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$zip")
 cmp -s "$unpacked/kelmarus.exe" "$exe" || fail "kelmarus.exe differs from $exe"
-grep -q "kelmarus.exe" "$unpacked/README.txt" || fail "README.txt does not say how to start kelmarus.exe"
+# What a Windows user needs from README.txt: how to start the program, on which Windows,
+# past SmartScreen's warning about an unsigned program, and what may be typed.
+for said in "double-click kelmarus.exe" "Windows XP with Service Pack 3 and every later version" \
+    "Windows protected your PC" "More info" "Run anyway" "Unblock" \
+    "never checked as real dates" "must have a partner"; do
+    grep -qF "$said" "$unpacked/README.txt" || fail "README.txt does not say '$said'"
+done
 for text in README.txt LICENSE.txt THIRD-PARTY.txt; do
     [ "$(grep -c "$(printf '\r')\$" "$unpacked/$text")" -eq "$(wc -l <"$unpacked/$text")" ] ||
         fail "$text has lines without Windows line ends"
