@@ -58,7 +58,8 @@ windows: deps
 		-DCMAKE_BUILD_TYPE=Release
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
-# $(WINDOWS_BUILD)/kelmarus-<version>-win32.zip: kelmarus.exe and README.txt.
+# $(WINDOWS_BUILD)/kelmarus-<version>-win32.zip: kelmarus.exe, README.txt, LICENSE.txt and
+# THIRD-PARTY.txt.
 package-windows: windows
 	cmake --build $(WINDOWS_BUILD) --target package_windows
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "complaint.h"
 #include "terminal_prognosis.h"
@@ -21,8 +21,13 @@ constexpr char kUsage[] =
 constexpr char kHelp[] =
     "Foretells what DATE holds from the digits of the date of birth BIRTH and of DATE.\n"
     "\n"
+#ifdef _WIN32
+    "Without arguments, or with others than these options (a file dropped on the\n"
+    "program, a shortcut's), opens the window. /? is --help.\n"
+#else
     "Without arguments, opens the window on the X display that DISPLAY names. The\n"
     "window takes no options: the X toolkit's -display and -geometry are refused too.\n"
+#endif
     "\n"
     "  -p, --prognosis BIRTH DATE  print the prognosis line, without a window or display\n"
     "  -h, --help                  print this help and exit\n"
@@ -35,10 +40,15 @@ constexpr char kHelp[] =
     "is left without a partner or the output cannot be written, 2 for a wrong command\n"
     "line or an empty date.\n";
 
-// A command line the program cannot follow: what is wrong (when getopt has not said it
-// already), then the usage.
+constexpr char kShortOptions[] = "phV";
+constexpr option kOptions[] = {{"prognosis", no_argument, nullptr, 'p'},
+                               {"help", no_argument, nullptr, 'h'},
+                               {"version", no_argument, nullptr, 'V'},
+                               {nullptr, 0, nullptr, 0}};
+
+// A command line the program cannot follow: what is wrong, then the usage.
 int Mistake(const std::string& what) {
-    if (!what.empty()) Complain(what);
+    Complain(what);
     std::fputs(kUsage, stderr);
     std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgramName);
     return 2;
@@ -56,20 +66,34 @@ int Written(int status) {
     return 1;
 }
 
+// What getopt found wrong in the option just read, in getopt's own words. getopt's own
+// complaint is not used: it would print the argument with its control characters.
+std::string OptionMistake(char* const* args) {
+    if (optopt == 0) return std::string("unrecognized option '") + args[optind - 1] + "'";
+    for (const option& known : kOptions)
+        if (known.name && known.val == optopt)
+            return std::string("option '--") + known.name + "' doesn't allow an argument";
+    return std::string("invalid option -- '") + static_cast<char>(optopt) + "'";
+}
+
 }  // namespace
+
+bool NamesAnOption(const char* argument) {
+    const std::string_view text(argument);
+    if (text.size() < 2 || text[0] != '-') return false;
+    if (text[1] != '-') return std::strchr(kShortOptions, text[1]) != nullptr;
+    const std::string_view name = text.substr(2, text.find('=') - 2);
+    if (name.empty()) return false;  // "--" ends the options
+    for (const option& known : kOptions)
+        if (known.name && std::string_view(known.name).starts_with(name)) return true;
+    return false;
+}
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
-    static const option kOptions[] = {{"prognosis", no_argument, nullptr, 'p'},
-                                      {"help", no_argument, nullptr, 'h'},
-                                      {"version", no_argument, nullptr, 'V'},
-                                      {nullptr, 0, nullptr, 0}};
-    // getopt names the program by argv[0] in its complaints: the name, not the path.
-    std::vector<char*> args(argv, argv + argc);
-    args[0] = const_cast<char*>(kProgramName);
-    args.push_back(nullptr);
+    opterr = 0;
     bool prognosis = false;
-    for (int option; (option = getopt_long(argc, args.data(), "phV", kOptions, nullptr)) != -1;) {
+    for (int option; (option = getopt_long(argc, argv, kShortOptions, kOptions, nullptr)) != -1;) {
         switch (option) {
             case 'p':
                 prognosis = true;
@@ -81,10 +105,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
                 std::printf("%s %s\n", kProgramName, KELMARUS_VERSION);
                 return Written(0);
             default:
-                return Mistake("");
+                return Mistake(OptionMistake(argv));
         }
     }
-    char** const operands = args.data() + optind;
+    char** const operands = argv + optind;
     const int count = argc - optind;
     if (prognosis && count != 2) return Mistake("--prognosis takes two arguments, BIRTH and DATE");
     if (prognosis) return Written(PrintPrognosis(operands[0], operands[1]));

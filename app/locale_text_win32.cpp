@@ -1,6 +1,7 @@
 // Texts between the console and Windows-1251 on Windows. The command line arrives in the
-// process's ANSI code page; what the program writes goes out in the console's output code
-// page, or the ANSI code page where no console is attached (a pipe, a file).
+// process's ANSI code page; what the program writes goes out in the output code page of
+// the console it is attached to, also when redirected, and in UTF-8 where there is no
+// console at all (started from a Unix shell under Wine, or for the message box).
 
 #include <windows.h>
 
@@ -35,7 +36,7 @@ constexpr UINT kCyrillic = 1251;
 
 UINT OutputCodePage() {
     const UINT console = GetConsoleOutputCP();
-    return console ? console : GetACP();
+    return console ? console : CP_UTF8;
 }
 
 }  // namespace

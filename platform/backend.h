@@ -51,6 +51,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -117,6 +118,13 @@ class Backend {
     // Handles input and painting until `terminated` says so, asked whenever it has handled
     // what was waiting.
     virtual void Run(const std::function<bool()>& terminated) = 0;
+};
+
+// Thrown by a backend whose toolkit cannot reach the display it draws on (X11's DISPLAY),
+// when the first window or measurement needs it; what() says which display, in ASCII.
+class DisplayUnavailable : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
 };
 
 // The backend of this build's toolkit.

@@ -31,8 +31,8 @@ std::string Utf8LowerCase(std::string_view character) {
     const auto wide = Wide(character);
     if (wide.empty()) return std::string(character);
     wchar_t lower[4];
-    const int units = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, wide.data(),
-                                    static_cast<int>(wide.size()), lower, 4, nullptr, nullptr, 0);
+    const int units = LCMapStringW(LOCALE_INVARIANT, LCMAP_LOWERCASE, wide.data(),
+                                   static_cast<int>(wide.size()), lower, 4);
     char encoded[8];
     const int length =
         units > 0 ? WideCharToMultiByte(CP_UTF8, 0, lower, units, encoded, 8, nullptr, nullptr) : 0;

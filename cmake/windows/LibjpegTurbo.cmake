@@ -125,17 +125,19 @@ function(kelmarus_fetch_libjpeg_turbo_source work_dir source_dir)
     message(FATAL_ERROR "No libjpeg-turbo source package could be fetched from ${mirror}:${report}")
 endfunction()
 
-# Sets libjpeg_turbo_PREFIX in the caller to the folder the static library is installed in.
+# Sets libjpeg_turbo_PREFIX in the caller to the folder the static library is installed in,
+# and libjpeg_turbo_SOURCE to the source it was built from (its licence texts go in the zip).
 function(kelmarus_libjpeg_turbo)
     set(work_dir "${CMAKE_BINARY_DIR}/third_party/libjpeg-turbo")
     set(prefix "${work_dir}/install")
+    set(source_dir "${work_dir}/source")
     set(libjpeg_turbo_PREFIX "${prefix}" PARENT_SCOPE)
+    set(libjpeg_turbo_SOURCE "${source_dir}" PARENT_SCOPE)
     if(EXISTS "${prefix}/lib/libjpeg.a")
         return()
     endif()
 
     message(STATUS "Fetching and cross-building libjpeg-turbo (once per build folder)")
-    set(source_dir "${work_dir}/source")
     if(NOT EXISTS "${source_dir}/CMakeLists.txt")
         kelmarus_fetch_libjpeg_turbo_source("${work_dir}" "${source_dir}")
     endif()

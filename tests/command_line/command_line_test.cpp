@@ -2,8 +2,13 @@
 // each case runs the real program and compares standard output, standard error and the
 // exit status with what the rules give, worked out by hand.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,9 +37,9 @@ struct Answer {
     int status = -1;
 };
 
-// The program run with `args` in the locale `env`, without DISPLAY or any other locale
-// variable of the test's own environment; its standard output captured, or written to
-// `outputFile` when one is named.
+// The program run with `args` in the locale `env`, without DISPLAY (unless `env` sets it)
+// or any other locale variable of the test's own environment; its standard output captured, or
+// written to `outputFile` when one is named.
 Answer RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
                   const std::string& outputFile = "") {
     xharness::LaunchOptions options;
@@ -158,6 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
         EngineError("LeftmostUnpairedOccurrence", {"-p", "b1b", "a01b.06.2006"}, "a"),
         EngineError("CyrillicLetter", {"-p", "12.05.1980", "01.06.2006г"}, "г"),
         EngineError("OutsideWindows1251", {"-p", "12.05.1980", "01.06.2006★"}, "?"),
+        // A control character is named by its octal escape, on the message's one line.
+        EngineError("Escape", {"-p", "12.05.1980", "01.06.2006\x1B"}, "\\033"),
+        EngineError("LineFeed", {"-p", "12.05.1980", "01.06.2006\n"}, "\\012"),
+        EngineError("CarriageReturn", {"-p", "12.05.1980", "01.06.2006\r"}, "\\015"),
+        EngineError("Delete", {"-p", "12.05.1980", "01.06.2006\x7F"}, "\\177"),
         EngineError("MalformedUtf8", {"-p", "12.05.1980", "01.06.2006\xFF"}, "?"),
         EngineError("ByteOutsideAscii", {"-p", "12.05.1980", "01.06.2006\xE9"}, "?", kPlainC),
         EngineError("Koi8Letter", {"-p", "12.05.1980", "01.06.2006\xC7"}, "\xC7", kKoi8),
@@ -191,7 +201,18 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake("ThreeDates", {"--prognosis", "12.05.1980", "01.06.2006", "01.07.2006"},
                 "kelmarus: --prognosis takes two arguments, BIRTH and DATE\n"),
         Mistake("DatesWithoutOption", {"12.05.1980", "01.06.2006"},
-                "kelmarus: unexpected argument '12.05.1980'\n")),
+                "kelmarus: unexpected argument '12.05.1980'\n"),
+        // Control characters of the arguments, escaped where the message quotes them.
+        Mistake("ControlInUnknownShortOption", {"-\x1B"}, "kelmarus: invalid option -- '\\033'\n"),
+        Mistake("ControlInUnknownLongOption", {"--col\x1B[2Jour"},
+                "kelmarus: unrecognized option '--col\\033[2Jour'\n"),
+        Mistake("ControlInUnexpectedArgument", {"12.05\n1980", "01.06.2006"},
+                "kelmarus: unexpected argument '12.05\\0121980'\n"),
+        Mistake("ControlsInUnexpectedArgument", {"\t\x01\x1F", "01.06.2006"},
+                "kelmarus: unexpected argument '\\011\\001\\037'\n"),
+        // An argument to a shortened long option: the option is named in full.
+        Mistake("ArgumentToShortenedVersion", {"--vers=\x1B"},
+                "kelmarus: option '--version' doesn't allow an argument\n")),
     CaseName);
 
 // What cannot be written is said, and fails the run; answers that write nothing on standard
@@ -234,14 +255,58 @@ TEST(VersionTest, IsTheProjectVersion) {
     }
 }
 
-// The cases above ran without DISPLAY: the window, which needs one, fails there.
-TEST(WithoutArgumentsTest, OpensTheWindowWhichNeedsADisplay) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{}, std::vector<std::string>{"--"}}) {
-        const Answer answer = RunProgram(args, kUtf8);
-        EXPECT_EQ(answer.status, 1);
-        EXPECT_EQ(answer.out, "");
-        EXPECT_NE(answer.err.find("Can't open display"), std::string::npos) << answer.err;
+// A TCP port of 127.0.0.1 in X's range (6000 + display number) that this test holds bound
+// without listening: a connection there is refused for as long as the test runs, whatever
+// X servers the other tests start. Its display name, "127.0.0.1:N".
+class RefusingDisplay {
+  public:
+    RefusingDisplay() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        for (int number = 100; number < 1000 && name_.empty(); ++number) {
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
+            if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+                name_ = "127.0.0.1:" + std::to_string(number);
+        }
+    }
+    ~RefusingDisplay() { ::close(socket_); }
+    const std::string& name() const { return name_; }
+
+  private:
+    int socket_;
+    std::string name_;
+};
+
+const std::string kWithoutWindow =
+    "Try 'kelmarus --prognosis BIRTH DATE' for the prognosis without a window.\n";
+
+// No arguments, or none but "--", ask for the window, which needs a display: without one
+// the program says why and how to have the answer anyway.
+TEST(WithoutADisplayTest, SaysWhichDisplayAndHowToAnswerWithoutAWindow) {
+    const RefusingDisplay refusing;
+    ASSERT_FALSE(refusing.name().empty()) << "no free port to hold";
+    const struct {
+        const char* what;
+        std::vector<std::string> env;
+        std::string said;
+    } cases[] = {
+        {"DISPLAY unset", {}, "kelmarus: cannot open a window: DISPLAY is not set\n"},
+        {"DISPLAY empty", {"DISPLAY="}, "kelmarus: cannot open a window: DISPLAY is not set\n"},
+        {"no server there",
+         {"DISPLAY=" + refusing.name()},
+         "kelmarus: cannot open display \"" + refusing.name() + "\"\n"},
+    };
+    for (const auto& c : cases) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{}, std::vector<std::string>{"--"}}) {
+            std::vector<std::string> env = kUtf8;
+            env.insert(env.end(), c.env.begin(), c.env.end());
+            const Answer answer = RunProgram(args, env);
+            EXPECT_EQ(answer.out, "") << c.what;
+            EXPECT_EQ(answer.err, c.said + kWithoutWindow) << c.what;
+            EXPECT_EQ(answer.status, 1) << c.what;
+        }
     }
 }
 

@@ -1,10 +1,12 @@
 #!/bin/sh
-# check_pe.sh EXE [MAX_BYTES]
+# check_pe.sh EXE WINNT [MAX_BYTES]
 # EXE is a 32-bit Windows GUI executable that imports only DLLs every Windows has: libgcc,
-# libstdc++ and winpthread are linked in, not shipped beside it. With MAX_BYTES, it is
-# also smaller than that.
+# libstdc++ and winpthread are linked in, not shipped beside it. Its header names Windows
+# WINNT (0x0501: 5.1, XP) as the oldest system and subsystem. With MAX_BYTES, it is also
+# smaller than that.
 set -eu
-exe=$1
+exe=$1 winnt=$2
+shift 2
 fail() { echo "check_pe: $exe: $*" >&2; exit 1; }
 
 # The PE header as objdump reads it, not file's wording of it, which changes between
@@ -27,6 +29,12 @@ case "$(field Subsystem)" in
 *) fail "subsystem $(field Subsystem), not Windows GUI" ;;
 esac
 echo "PE32 executable for i386, subsystem Windows GUI"
+version="$((winnt >> 8)).$((winnt & 255))"
+for part in OSystem Subsystem; do
+    said="$(field Major${part}Version).$(field Minor${part}Version)"
+    [ "$said" = "$version" ] || fail "${part}Version $said, not $version"
+done
+echo "oldest system and subsystem: $version"
 
 system_dlls="advapi32.dll comctl32.dll comdlg32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll
 ole32.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll winmm.dll"
@@ -38,8 +46,8 @@ for dll in $imports; do
 done
 echo "imports:" $imports
 
-if [ $# -ge 2 ]; then
+if [ $# -ge 1 ]; then
     bytes=$(stat -c %s "$exe")
-    [ "$bytes" -lt "$2" ] || fail "$bytes bytes, not under $2"
+    [ "$bytes" -lt "$1" ] || fail "$bytes bytes, not under $1"
     echo "size: $bytes bytes"
 fi

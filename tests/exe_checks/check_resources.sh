@@ -1,13 +1,19 @@
 #!/bin/sh
-# check_resources.sh EXE VERSION
-# EXE carries the icon as resource MAINICON and a version resource naming VERSION, read
-# back from the file with windres.
+# check_resources.sh EXE VERSION LICENSE
+# EXE carries the icon as resource MAINICON and a version resource naming VERSION, the
+# program by the name Task Manager shows (FileDescription, KELMARUS as the window's
+# caption), and the copyright of LICENSE's holder line; read back with windres.
 set -eu
-exe=$1 version=$2
+exe=$1 version=$2 license=$3
 fail() { echo "check_resources: $exe: $*" >&2; exit 1; }
 script=$(i686-w64-mingw32-windres -i "$exe" -O rc)
 echo "$script" | grep -q '^"MAINICON" 14 /\* RT_GROUP_ICON' || fail "no icon resource MAINICON"
 echo "$script" | grep -q 'VERSIONINFO' || fail "no version resource"
 echo "$script" | grep -q "\"FileVersion\", \"$version\"" || fail "the version resource does not name $version"
 echo "$script" | grep -q '"OriginalFilename", "kelmarus.exe"' || fail "no original file name kelmarus.exe"
-echo "MAINICON and version $version found"
+echo "$script" | grep -aqF '"FileDescription", "KELMARUS"' ||
+    fail "the file description is not the name KELMARUS: $(echo "$script" | grep -a FileDescription)"
+copyright=$(grep -m 1 '^Copyright ' "$license")
+echo "$script" | grep -aqF "\"LegalCopyright\", \"$copyright\"" ||
+    fail "the copyright is not '$copyright': $(echo "$script" | grep -a LegalCopyright)"
+echo "MAINICON, version $version, KELMARUS and '$copyright' found"

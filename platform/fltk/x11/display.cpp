@@ -4,13 +4,33 @@
 #include <FL/x.H>
 #include <X11/Xresource.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "backend.h"
 #include "fltk/fltk_options.h"
 #include "fltk/static_palette.h"
 
 namespace fltk_backend {
 
+namespace {
+
+// FLTK ends the program itself on a display it cannot open, with a message that names
+// neither the program nor the way out; the display is tried first here, and FLTK opens
+// it with its own error handlers once it is known to answer.
+void RequireDisplay() {
+    const char* const name = std::getenv("DISPLAY");
+    if (!name || !*name) throw DisplayUnavailable("cannot open a window: DISPLAY is not set");
+    Display* const display = XOpenDisplay(name);
+    if (!display) throw DisplayUnavailable(std::string("cannot open display \"") + name + '"');
+    XCloseDisplay(display);
+}
+
+}  // namespace
+
 void OpenDisplay() {
     static const bool opened = [] {
+        RequireDisplay();
         SetFltkOptions();
         fl_open_display();
         // On an indexed display the X server's text compositing maps the blended pixels
