@@ -6,6 +6,8 @@
 # The sanitizer and fuzz builds go without: the fortified functions would check the
 # memory that the sanitizers watch. _FORTIFY_SOURCE needs the optimizer, which a Debug
 # build turns off.
+# KELMARUS_HARDENED says whether they were given, for the package's lintian test.
+set(KELMARUS_HARDENED OFF)
 if(KELMARUS_SANITIZE OR KELMARUS_FUZZ OR NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
     return()
 endif()
@@ -31,3 +33,4 @@ string(JOIN " " shown ${cppflags} ${cxxflags} ${ldflags})
 message(STATUS "Hardening: ${shown}")
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${cppflags};${cxxflags}>")
 add_link_options(${ldflags})
+set(KELMARUS_HARDENED ON)
