@@ -10,25 +10,8 @@ constexpr std::size_t kDirectorySize = 6;  // reserved, type 1, image count
 constexpr std::size_t kEntrySize = 16;
 constexpr int kPreferredSize = 32;
 
-// The image to show: the first of 32 x 32 pixels, else the first.
-std::size_t ChooseEntry(const ByteReader& file, int count) {
-    for (int i = 0; i < count; ++i) {
-        const std::size_t entry = kDirectorySize + kEntrySize * i;
-        if (file.U8(entry) == kPreferredSize && file.U8(entry + 1) == kPreferredSize) return entry;
-    }
-    return kDirectorySize;
-}
-
-}  // namespace
-
-void TIcon::LoadFromBytes(std::span<const unsigned char> bytes) {
-    const ByteReader file(bytes, "icon");
-    if (file.U16(0) != 0 || file.U16(2) != 1) file.Fail("not an icon file");
-    const int count = file.U16(4);
-    if (count == 0) file.Fail("it holds no image");
-    file.Bytes(kDirectorySize, std::uint64_t{kEntrySize} * count, "image directory");
-    const std::size_t entry = ChooseEntry(file, count);
-
+// The image that one directory entry points to.
+TBitmap ReadImage(const ByteReader& file, std::size_t entry) {
     const ByteReader in(file.Bytes(file.U32(entry + 12), file.U32(entry + 8), "image"), "icon");
     if (in.U32(0) == 0x474E5089) in.Fail("PNG-compressed images are not supported");
     const DibHeader header = ReadDibHeader(in, 0, true);
@@ -48,5 +31,40 @@ void TIcon::LoadFromBytes(std::span<const unsigned char> bytes) {
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < header.width; ++x) opaque.push_back(mask.Index(x, y) == 0);
     image.SetMask(std::move(opaque));
-    image_ = std::move(image);
+    return image;
+}
+
+}  // namespace
+
+void TIcon::LoadFromBytes(std::span<const unsigned char> bytes) {
+    const ByteReader file(bytes, "icon");
+    if (file.U16(0) != 0 || file.U16(2) != 1) file.Fail("not an icon file");
+    const int count = file.U16(4);
+    if (count == 0) file.Fail("it holds no image");
+    file.Bytes(kDirectorySize, std::uint64_t{kEntrySize} * count, "image directory");
+
+    std::vector<TBitmap> images;
+    images.reserve(count);
+    for (int i = 0; i < count; ++i)
+        images.push_back(ReadImage(file, kDirectorySize + kEntrySize * i));
+    const auto preferred = std::find_if(images.begin(), images.end(), [](const TBitmap& image) {
+        return image.Width() == kPreferredSize && image.Height() == kPreferredSize;
+    });
+    chosen_ = preferred == images.end() ? 0 : std::size_t(preferred - images.begin());
+    images_ = std::move(images);
+}
+
+const TBitmap& TIcon::Image() const {
+    static const TBitmap none;
+    return images_.empty() ? none : images_[chosen_];
+}
+
+const TBitmap& TIcon::ImageFor(int size) const {
+    const TBitmap* best = nullptr;
+    for (const TBitmap& image : images_)
+        if (image.Width() >= size && (!best || image.Width() < best->Width())) best = &image;
+    if (best) return *best;
+    for (const TBitmap& image : images_)
+        if (!best || image.Width() > best->Width()) best = &image;
+    return best ? *best : Image();
 }

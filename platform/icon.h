@@ -2,20 +2,29 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "bitmap.h"
 #include "graphic.h"
 
-// A Windows icon file holding one image (the application icon).
+// A Windows icon file (the application icon) with each of its images, each with the
+// icon's mask. Where one size is asked for without saying which, it is the first image
+// of 32 x 32 pixels, else the first.
 class TIcon : public TGraphic {
   public:
     static constexpr std::string_view ClassName = "TIcon";
     void LoadFromBytes(std::span<const unsigned char> bytes) override;
-    int Width() const override { return image_.Width(); }
-    int Height() const override { return image_.Height(); }
-    const TBitmap& Bitmap(int) override { return image_; }  // with the icon's mask
-    const TBitmap& Image() const { return image_; }
+    int Width() const override { return Image().Width(); }
+    int Height() const override { return Image().Height(); }
+    const TBitmap& Bitmap(int) override { return Image(); }
+    const TBitmap& Image() const;
+    // The narrowest image at least `size` pixels wide, else the widest: the one that loses
+    // least when shown at that size (the small icon of a caption, 16, the large one, 32).
+    const TBitmap& ImageFor(int size) const;
+    // In the file's order; none before an icon is loaded.
+    const std::vector<TBitmap>& Images() const { return images_; }
 
   private:
-    TBitmap image_;
+    std::vector<TBitmap> images_;
+    std::size_t chosen_ = 0;
 };

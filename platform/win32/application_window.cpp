@@ -63,12 +63,8 @@ HWND Create() {
         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS | WS_VISIBLE,
         GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
         nullptr, windowClass.hInstance, nullptr);
-    if (Application && Application->Icon().Width() > 0) {
-        // Kept for the program's life, as the window is.
-        const HICON icon = MakeIcon(Application->Icon().Image());
-        SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-        SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    }
+    // The icons are kept for the program's life, as the window is.
+    if (Application && Application->Icon().Width() > 0) SetWindowIcons(window, Application->Icon());
     return window;
 }
 

@@ -63,11 +63,7 @@ FormWindow::FormWindow(TForm& form, HWND owner) : form_(form) {
                               form.Top(), form.ClientWidth(), form.ClientHeight(), owner, nullptr,
                               GetModuleHandleW(nullptr), this);
     if (!window_) return;
-    if (const auto* icon = form.Icon()) {
-        icon_ = MakeIcon(icon->Image());
-        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-    }
+    if (const auto* icon = form.Icon()) icons_ = SetWindowIcons(window_, *icon);
     const HMENU menu = GetSystemMenu(window_, FALSE);
     if (frame.maximizeGreyed) EnableMenuItem(menu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
     if (frame.sizeGreyed) EnableMenuItem(menu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
@@ -80,7 +76,7 @@ FormWindow::~FormWindow() {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
-    if (icon_) DestroyIcon(icon_);
+    DestroyWindowIcons(icons_);
 }
 
 FormWindow* FormWindow::FromHandle(HWND window) {

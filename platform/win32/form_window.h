@@ -13,6 +13,7 @@
 #include "backend.h"
 #include "geometry.h"
 #include "win32/graphic_peer.h"
+#include "win32/icon_handle.h"
 
 class TForm;
 
@@ -51,7 +52,7 @@ class FormWindow : public FormPeer {
 
     TForm& form_;
     HWND window_ = nullptr;
-    HICON icon_ = nullptr;
+    WindowIcons icons_;
     HPALETTE palette_ = nullptr;
     std::vector<GraphicPeer*> graphics_;
 };

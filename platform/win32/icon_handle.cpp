@@ -5,6 +5,10 @@
 
 namespace win32_backend {
 
+namespace {
+
+// An icon of the bitmap's pixels, transparent where the bitmap is not opaque; the caller
+// destroys it. Null for an empty bitmap.
 HICON MakeIcon(const TBitmap& image) {
     const int width = image.Width(), height = image.Height();
     if (width == 0 || height == 0) return nullptr;
@@ -36,6 +40,21 @@ HICON MakeIcon(const TBitmap& image) {
     DeleteObject(maskBitmap);
     DeleteObject(color);
     return handle;
+}
+
+}  // namespace
+
+WindowIcons SetWindowIcons(HWND window, const TIcon& icon) {
+    const WindowIcons icons{MakeIcon(icon.ImageFor(GetSystemMetrics(SM_CXICON))),
+                            MakeIcon(icon.ImageFor(GetSystemMetrics(SM_CXSMICON)))};
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons.bigIcon));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons.smallIcon));
+    return icons;
+}
+
+void DestroyWindowIcons(const WindowIcons& icons) {
+    if (icons.bigIcon) DestroyIcon(icons.bigIcon);
+    if (icons.smallIcon) DestroyIcon(icons.smallIcon);
 }
 
 }  // namespace win32_backend

@@ -1,14 +1,23 @@
 #pragma once
-// The application's icon as the system's icon object.
+// The application's icon as the system's icon objects.
 
 #include <windows.h>
 
-#include "bitmap.h"
+#include "icon.h"
 
 namespace win32_backend {
 
-// An icon of the bitmap's pixels, transparent where the bitmap is not opaque; the caller
-// destroys it. Null for an empty bitmap.
-HICON MakeIcon(const TBitmap& image);
+// A window's two icons: the big one of the task bar and Alt+Tab, the small one of the
+// caption.
+struct WindowIcons {
+    HICON bigIcon = nullptr;
+    HICON smallIcon = nullptr;
+};
+
+// Gives the window the icon's images of the system's sizes (SM_CXICON and SM_CXSMICON,
+// 32 and 16 pixels unless the display is scaled), so that neither is shrunk from the
+// other; the caller destroys them with DestroyWindowIcons once the window is gone.
+WindowIcons SetWindowIcons(HWND window, const TIcon& icon);
+void DestroyWindowIcons(const WindowIcons& icons);
 
 }  // namespace win32_backend

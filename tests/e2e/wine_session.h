@@ -31,7 +31,9 @@ class WinePrefix {
         path_ = path;
     }
     ~WinePrefix() {
-        std::system(("WINEPREFIX='" + path_.string() + "' wineserver -k 2>/dev/null").c_str());
+        // A server that has already gone leaves nothing to stop.
+        [[maybe_unused]] const int stopped =
+            std::system(("WINEPREFIX='" + path_.string() + "' wineserver -k 2>/dev/null").c_str());
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }

@@ -1,12 +1,13 @@
 // kelmarus.exe's entry on the task bar under Wine: the application's window, never seen,
 // carries it with the title; the form shows its own caption, takes the keys as it appears,
-// and minimizes and comes back with that entry.
+// and minimizes and comes back with that entry; both carry the icon at the system's sizes.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <algorithm>
 
+#include "icon_checks.h"
 #include "wine_session.h"
 
 namespace {
@@ -63,6 +64,19 @@ TEST(WineTaskBar, TheEntryShowsTheTitleAndTheWindowItsCaptionTakingKeysAtOnce) {
     EXPECT_EQ(windows_of(w.display, w.pid), std::vector<WindowId>{w.window})
         << "the entry's window is never seen";
     EXPECT_EQ(FieldText(w, "Edit1"), kBirth);
+}
+
+// Wine hands X the big icon (ICON_BIG) and then the small one (ICON_SMALL) when their sizes
+// differ: both windows carry the icon's 32 and 16 pixel images, neither shrunk.
+TEST(WineTaskBar, TheEntryAndTheWindowCarryTheBigAndTheSmallIcon) {
+    WineWindow session;
+    auto& w = session.w;
+    const auto entries = TaskBarEntries(session.server, w.pid);
+    ASSERT_EQ(entries.size(), 1u);
+    for (const WindowId window : {entries.front(), w.window}) {
+        SCOPED_TRACE(window == w.window ? "the window" : "the entry");
+        ExpectWindowIcons(w.display, window, {32, 16});
+    }
 }
 
 TEST(WineTaskBar, MinimizedWithItsEntryAndBackFromItWithTheKeys) {

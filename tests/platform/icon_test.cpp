@@ -55,10 +55,43 @@ TEST(Icon, ChoosesThe32PixelImage) {
     ExpectDiagonal(icon.Bitmap(8), 16);
 }
 
+TEST(Icon, KeepsEveryImageInTheFilesOrder) {
+    TIcon icon;
+    EXPECT_TRUE(icon.Images().empty());
+    icon.LoadFromBytes(MakeIcon({Diagonal(16, 4), Diagonal(32, 4), Diagonal(48, 8)}));
+    ASSERT_EQ(icon.Images().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) ExpectDiagonal(icon.Images()[i], 16 * int(i + 1));
+}
+
+// The narrowest image that covers the size, else the widest; nothing before a load.
+TEST(Icon, ImageForASizeIsTheNarrowestThatCoversIt) {
+    EXPECT_EQ(TIcon().ImageFor(16).Width(), 0);
+    const struct {
+        std::vector<int> sizes;
+        int asked, width;
+    } cases[] = {
+        {{16, 32, 48}, 1, 16},  {{16, 32, 48}, 16, 16}, {{16, 32, 48}, 17, 32},
+        {{16, 32, 48}, 32, 32}, {{16, 32, 48}, 40, 48}, {{16, 32, 48}, 64, 48},
+        {{48, 32, 16}, 20, 32}, {{48, 16}, 24, 48},     {{16}, 32, 16},
+    };
+    for (const auto& c : cases) {
+        std::vector<IconImage> images;
+        for (int size : c.sizes) images.push_back(Diagonal(size, 4));
+        TIcon icon;
+        icon.LoadFromBytes(MakeIcon(images));
+        ExpectDiagonal(icon.ImageFor(c.asked), c.width);
+    }
+}
+
 TEST(Icon, RejectsEveryTruncationAndForgedDirectories) {
+    // A cut anywhere, also in an image after the one of 32 pixels.
+    for (const Bytes& good : {MakeIcon({Diagonal(32, 4)}),
+                              MakeIcon({Diagonal(16, 4), Diagonal(32, 4), Diagonal(48, 8)})})
+        for (std::size_t n = 0; n < good.size(); ++n)
+            EXPECT_THROW(TIcon().LoadFromBytes({good.data(), n}), EInvalidGraphic)
+                << "cut to " << n << " of " << good.size();
+
     const Bytes good = MakeIcon({Diagonal(32, 4)});
-    for (std::size_t n = 0; n < good.size(); ++n)
-        EXPECT_THROW(TIcon().LoadFromBytes({good.data(), n}), EInvalidGraphic) << "cut to " << n;
 
     const struct {
         const char* name;

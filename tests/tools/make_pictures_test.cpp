@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,7 +41,7 @@ TEST(MakePictures, WritesExactlyTheCommittedPictures) {
     const std::string command = std::string("'") + MAKE_PICTURES_PATH + "' '" + out.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const char* name :
-         {"background.jpg", "glyph_clear.bmp", "glyph_close.bmp", "mainicon.ico"}) {
+         {"background.jpg", "glyph_clear.bmp", "glyph_close.bmp", "mainicon.ico", "mainicon.svg"}) {
         SCOPED_TRACE(name);
         const Bytes made = ReadFile(out / name);
         ASSERT_FALSE(made.empty());
@@ -83,27 +84,46 @@ TEST(MakePictures, GlyphsAre16ColourBitmapsWithTheirTransparentColourBottomLeft)
     }
 }
 
-// The icon: one 32 x 32 4-bit image whose AND mask leaves the corners transparent and
-// the heart's middle opaque.
-TEST(MakePictures, IconIsOne16ColourImageMaskedAroundTheHeart) {
+// The icon: 16, 32 and 48 pixel 4-bit images, in that order, whose AND masks leave the
+// corners transparent and the heart's middle opaque.
+TEST(MakePictures, IconIsThree16ColourImagesMaskedAroundTheHeart) {
     const Bytes ico = ReadFile(kResources / "mainicon.ico");
-    ASSERT_GE(ico.size(), 22u);
+    ASSERT_GE(ico.size(), 6u);
     EXPECT_EQ(LE16(ico, 2), 1u);  // icon
-    ASSERT_EQ(LE16(ico, 4), 1u);  // one image
-    EXPECT_EQ(ico[6], 32);
-    EXPECT_EQ(ico[7], 32);
-    const std::size_t image = LE32(ico, 18);
-    ASSERT_EQ(LE32(ico, 14), ico.size() - image);
-    EXPECT_EQ(LE32(ico, image + 8), 64u);  // height doubled: colours and mask
-    EXPECT_EQ(LE16(ico, image + 14), 4u);
-    const std::size_t mask = image + 40 + 16 * 4 + 32 * 16;  // rows of 4 bytes, bottom-up
-    const auto transparent = [&](int x, int y) {
-        return (ico.at(mask + (31 - y) * 4 + x / 8) >> (7 - x % 8) & 1) != 0;
+    ASSERT_EQ(LE16(ico, 4), 3u);  // three images
+    const struct {
+        int size;
+        std::vector<std::pair<int, int>> transparent, opaque;
+    } images[] = {
+        {16, {{0, 0}, {15, 15}, {0, 7}, {15, 8}}, {{5, 5}, {8, 11}}},
+        {32, {{0, 0}, {31, 31}, {0, 31}, {31, 16}}, {{10, 10}, {16, 22}}},
+        {48, {{0, 0}, {47, 47}, {0, 24}, {47, 24}}, {{15, 15}, {24, 33}}},
     };
-    for (auto [x, y] : {std::pair{0, 0}, {31, 31}, {0, 31}, {31, 16}})
-        EXPECT_TRUE(transparent(x, y)) << x << "," << y;
-    EXPECT_FALSE(transparent(10, 10));
-    EXPECT_FALSE(transparent(16, 22));
+    std::size_t end = 6 + 16 * 3;  // each image follows the one before
+    for (std::size_t i = 0; i < std::size(images); ++i) {
+        const auto& c = images[i];
+        SCOPED_TRACE(c.size);
+        const std::size_t entry = 6 + 16 * i;
+        EXPECT_EQ(ico.at(entry), c.size);
+        EXPECT_EQ(ico.at(entry + 1), c.size);
+        EXPECT_EQ(ico.at(entry + 2), 16);  // colours
+        EXPECT_EQ(LE16(ico, entry + 6), 4u);
+        const std::size_t image = LE32(ico, entry + 12);
+        ASSERT_EQ(image, end);
+        end = image + LE32(ico, entry + 8);
+        EXPECT_EQ(LE32(ico, image + 4), unsigned(c.size));
+        EXPECT_EQ(LE32(ico, image + 8), 2u * c.size);  // height doubled: colours and mask
+        EXPECT_EQ(LE16(ico, image + 14), 4u);
+        const std::size_t row = (c.size + 31) / 32 * 4, pixel_row = (c.size * 4 + 31) / 32 * 4;
+        const std::size_t mask = image + 40 + 16 * 4 + pixel_row * c.size;  // bottom-up
+        ASSERT_EQ(mask + row * c.size, end);
+        const auto transparent = [&](int x, int y) {
+            return (ico.at(mask + (c.size - 1 - y) * row + x / 8) >> (7 - x % 8) & 1) != 0;
+        };
+        for (auto [x, y] : c.transparent) EXPECT_TRUE(transparent(x, y)) << x << "," << y;
+        for (auto [x, y] : c.opaque) EXPECT_FALSE(transparent(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(end, ico.size());
 }
 
 // The background: what the window's decoder and the layout rely on.

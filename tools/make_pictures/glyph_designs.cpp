@@ -94,4 +94,80 @@ const PixelArt& MainIconArt() {
     }, '\0'};
     return art;
 }
+
+const PixelArt& MainIcon16Art() {
+    static const PixelArt art{{
+        "..............yo",
+        "...kkk....kkk.yo",
+        "..krrrk..krrryo.",
+        ".krwwrrkkrrrryk.",
+        ".kwrrrrrryrryrk.",
+        ".krrrrrryryrymk.",
+        ".krrrrrryrryrmk.",
+        "..krrrryrrrrmk..",
+        "..krrrryrrrrmk..",
+        "...yrryrrrrmk...",
+        "..yoyryrrrmk....",
+        "..yo.yrrrmk.....",
+        ".yo...krmk......",
+        ".yo....kk.......",
+        "yo..............",
+        "yo..............",
+    }, '\0'};
+    return art;
+}
+
+const PixelArt& MainIcon48Art() {
+    static const PixelArt art{{
+        ".....................................yyyy.......",
+        ".....................................yyyo.......",
+        "....................................yyyyo.......",
+        "....................................yyyo........",
+        "..........kkkkkkkkk..........kkkkkkyyyo.........",
+        "........kkrrrrrrrrrkk......kkrrrrryyyykk........",
+        ".......krrrrrrrrrrrrrk....krrrrrrryyyrrrk.......",
+        "......krrwwwwrrrrrrrrrk..krrrrrrryyyyrrrrk......",
+        ".....krrwwwrrrrrrrrrrrrkkrrrrrrrryyyrrrrrrk.....",
+        "....krrwwrrrrrrrrrrrrrrrrrrrrrrryyyyrrrrrrrk....",
+        "....krwwrrrrrrrrrrrrrrrrrrrrrrrryyyrrrrrrrrk....",
+        "...krrwrrrrrrrrrrrrrrrrrrrrrrrryyyyrrrrrrrrmk...",
+        "...krrwrrrrrrrrrrrrrrrrrrrrrrryyyyrrrrrrrrrmk...",
+        "...krrwrrrrrrrrrrrrrrryyyrrrrryyyrrrrrrrrrrmk...",
+        "...krrrrrrrrrrrrrrrrryyyyyyrryyyyrrrrrrrrrrmk...",
+        "...krrrrrrrrrrrrrrrrryyyyyyyryyyrrrrrrrrrrrmk...",
+        "...krrrrrrrrrrrrrrrryyyyyyyyyyyyrrrrrrrrrrrmk...",
+        "...krrrrrrrrrrrrrrrryyyrrryyyyyrrrrrrrrrrrrmk...",
+        "...krrrrrrrrrrrrrrryyyyrrrrryyyrrrrrrrrrrrrmk...",
+        "....krrrrrrrrrrrrrryyyrrrrrrrrrrrrrrrrrrrrmk....",
+        "....krrrrrrrrrrrrryyyyrrrrrrrrrrrrrrrrrrrrmk....",
+        ".....krrrrrrrrrrrryyyrrrrrrrrrrrrrrrrrrrrmk.....",
+        "......krrrrrrrrrryyyyrrrrrrrrrrrrrrrrrrrmk......",
+        ".......krrrrrrrrryyyrrrrrrrrrrrrrrrrrrrmk.......",
+        ".......krrrrrrrryyyyrrrrrrrrrrrrrrrrrrrmk.......",
+        "........krrrrrrryyyrrrrrrrrrrrrrrrrrrrmk........",
+        ".........kyyrrryyyyrrrrrrrrrrrrrrrrrrmk.........",
+        "..........yyyrryyyrrrrrrrrrrrrrrrrrrmk..........",
+        ".........yyyyyyyyyrrrrrrrrrrrrrrrrrmk...........",
+        ".........yyyyyyyyrrrrrrrrrrrrrrrrrmk............",
+        "........yyyyyyyyyrrrrrrrrrrrrrrrrmk.............",
+        "........yyyoo.yyrrrrrrrrrrrrrrrrmk..............",
+        ".......yyyyo..okrrrrrrrrrrrrrrrmk...............",
+        ".......yyyo.....krrrrrrrrrrrrrmk................",
+        "......yyyyo......krrrrrrrrrrrmk.................",
+        "......yyyo.......krrrrrrrrrrrmk.................",
+        ".....yyyyo........krrrrrrrrrmk..................",
+        ".....yyyo..........krrrrrrrmk...................",
+        "....yyyyo...........krrrrrmk....................",
+        "....yyyo.............krrrmk.....................",
+        "...yyyyo..............kmmk......................",
+        "...yyyo................kk.......................",
+        "..yyyyo.........................................",
+        "..yyyo..........................................",
+        ".yyyyo..........................................",
+        ".yyyo...........................................",
+        "yyyyo...........................................",
+        "yyyo............................................",
+    }, '\0'};
+    return art;
+}
 // clang-format on

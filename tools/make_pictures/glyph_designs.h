@@ -6,4 +6,8 @@
 
 const PixelArt& ClearGlyphArt();  // 20 x 20 eraser on silver
 const PixelArt& CloseGlyphArt();  // 20 x 20 red cross on white
-const PixelArt& MainIconArt();    // 32 x 32 heart; '.' is transparent
+// The icon at the sizes that systems show, drawn one by one: a red heart crossed by a
+// yellow zig-zag rising from the lower left to the upper right; '.' is transparent.
+const PixelArt& MainIcon16Art();
+const PixelArt& MainIconArt();  // 32 x 32
+const PixelArt& MainIcon48Art();

@@ -7,8 +7,22 @@
 
 namespace {
 
+constexpr std::uint32_t kDirectoryBytes = 6;  // ICONDIR
+constexpr std::uint32_t kEntryBytes = 16;     // ICONDIRENTRY
+
 std::uint32_t MaskRowBytes(int width) {
     return (static_cast<std::uint32_t>(width) + 31) / 32 * 4;
+}
+
+// The colour pixels and the mask.
+std::uint32_t ImageBytes(const IndexedImage& image) {
+    return PixelBytes4(image) +
+           MaskRowBytes(image.width) * static_cast<std::uint32_t>(image.height);
+}
+
+// The header, the palette and the image.
+std::uint32_t ResourceBytes(const IndexedImage& image) {
+    return 40 + 16 * 4 + ImageBytes(image);
 }
 
 void PutMask(Bytes& out, const IndexedImage& image) {
@@ -24,30 +38,34 @@ void PutMask(Bytes& out, const IndexedImage& image) {
 
 }  // namespace
 
-Bytes EncodeIco4(const IndexedImage& image) {
-    if (image.width > 256 || image.height > 256)
-        throw std::invalid_argument("icon: an image may be at most 256 x 256 pixels");
-    constexpr std::uint32_t kImageOffset = 6 + 16;  // ICONDIR + one ICONDIRENTRY
-    const std::uint32_t pixel_bytes = PixelBytes4(image);
-    const std::uint32_t mask_bytes =
-        MaskRowBytes(image.width) * static_cast<std::uint32_t>(image.height);
-    const std::uint32_t resource_bytes = 40 + 16 * 4 + pixel_bytes + mask_bytes;
+Bytes EncodeIco4(const std::vector<IndexedImage>& images) {
+    if (images.empty()) throw std::invalid_argument("icon: no image");
+    for (const IndexedImage& image : images)
+        if (image.width > 256 || image.height > 256)
+            throw std::invalid_argument("icon: an image may be at most 256 x 256 pixels");
 
     Bytes out;
-    PutLE16(out, 0);                // reserved
-    PutLE16(out, 1);                // resource type: icon
-    PutLE16(out, 1);                // one image
-    PutU8(out, image.width % 256);  // 0 stands for 256
-    PutU8(out, image.height % 256);
-    PutU8(out, 16);   // colours in the palette
-    PutU8(out, 0);    // reserved
-    PutLE16(out, 1);  // planes
-    PutLE16(out, 4);  // bits per pixel
-    PutLE32(out, resource_bytes);
-    PutLE32(out, kImageOffset);
-    PutInfoHeader4(out, image, 2 * image.height, pixel_bytes + mask_bytes);
-    PutPalette16(out);
-    PutPixels4(out, image);
-    PutMask(out, image);
+    PutLE16(out, 0);  // reserved
+    PutLE16(out, 1);  // resource type: icon
+    PutLE16(out, static_cast<unsigned>(images.size()));
+    std::uint32_t offset =
+        kDirectoryBytes + kEntryBytes * static_cast<std::uint32_t>(images.size());
+    for (const IndexedImage& image : images) {
+        PutU8(out, image.width % 256);  // 0 stands for 256
+        PutU8(out, image.height % 256);
+        PutU8(out, 16);   // colours in the palette
+        PutU8(out, 0);    // reserved
+        PutLE16(out, 1);  // planes
+        PutLE16(out, 4);  // bits per pixel
+        PutLE32(out, ResourceBytes(image));
+        PutLE32(out, offset);
+        offset += ResourceBytes(image);
+    }
+    for (const IndexedImage& image : images) {
+        PutInfoHeader4(out, image, 2 * image.height, ResourceBytes(image) - 40 - 16 * 4);
+        PutPalette16(out);
+        PutPixels4(out, image);
+        PutMask(out, image);
+    }
     return out;
 }

@@ -1,6 +1,7 @@
 // make_pictures: writes the window's background picture, the two button glyphs and
-// the program icon into the directory given as the only argument. The same bytes
-// come out on every run, so the files in resources/ can be checked against it.
+// the program icon (its 16, 32 and 48 pixel images, and as SVG) into the directory
+// given as the only argument. The same bytes come out on every run, so the files in
+// resources/ can be checked against it.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "glyph_designs.h"
 #include "hearts_background.h"
 #include "ico_file.h"
+#include "icon_svg.h"
 #include "jpeg_file.h"
 
 namespace {
@@ -43,7 +45,11 @@ int main(int argc, char** argv) {
                                        kBackgroundQuality));
         WriteFile(dir / "glyph_clear.bmp", EncodeBmp4(Rasterize(ClearGlyphArt())));
         WriteFile(dir / "glyph_close.bmp", EncodeBmp4(Rasterize(CloseGlyphArt())));
-        WriteFile(dir / "mainicon.ico", EncodeIco4(Rasterize(MainIconArt())));
+        WriteFile(dir / "mainicon.ico",
+                  EncodeIco4({Rasterize(MainIcon16Art()), Rasterize(MainIconArt()),
+                              Rasterize(MainIcon48Art())}));
+        const std::string svg = MainIconSvg();
+        WriteFile(dir / "mainicon.svg", Bytes(svg.begin(), svg.end()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_pictures: %s\n", error.what());
         return 1;

@@ -7,6 +7,7 @@
 #include <poll.h>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "fltk/x11/display.h"
@@ -132,21 +133,26 @@ void SetMotifHints(Fl_Window& window, const WindowFrame& frame) {
 }
 
 void SetIcon(Fl_Window& window, TIcon* icon) {
-    if (!icon) return;
-    const auto& bitmap = icon->Bitmap(24);
-    const int w = bitmap.Width(), h = bitmap.Height();
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * h * 4);
-    auto* out = rgba.data();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const auto pixel = bitmap.Pixel(x, y);
-            *out++ = pixel.r;
-            *out++ = pixel.g;
-            *out++ = pixel.b;
-            *out++ = bitmap.Opaque(x, y) ? 255 : 0;
-        }
-    const Fl_RGB_Image image(rgba.data(), w, h, 4);
-    window.icon(&image);  // FLTK keeps a copy
+    if (!icon || icon->Images().empty()) return;
+    std::vector<std::vector<unsigned char>> pixels;
+    std::vector<std::unique_ptr<Fl_RGB_Image>> images;
+    std::vector<const Fl_RGB_Image*> all;
+    for (const TBitmap& bitmap : icon->Images()) {
+        const int w = bitmap.Width(), h = bitmap.Height();
+        auto& rgba = pixels.emplace_back(static_cast<std::size_t>(w) * h * 4);
+        auto* out = rgba.data();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const auto pixel = bitmap.Pixel(x, y);
+                *out++ = pixel.r;
+                *out++ = pixel.g;
+                *out++ = pixel.b;
+                *out++ = bitmap.Opaque(x, y) ? 255 : 0;
+            }
+        images.push_back(std::make_unique<Fl_RGB_Image>(rgba.data(), w, h, 4));
+        all.push_back(images.back().get());
+    }
+    window.icons(all.data(), static_cast<int>(all.size()));  // FLTK keeps copies
 }
 
 void SetLegacyNames(Fl_Window& window, const char* captionUtf8, const char* iconNameUtf8) {

@@ -19,7 +19,8 @@ FrameExtents RequestFrameExtents(bool decorated);
 // menu and keys offer) as the frame's system menu has them.
 void SetMotifHints(Fl_Window& window, const WindowFrame& frame);
 
-// The icon for the title bar and the task bar (_NET_WM_ICON); before the window is shown.
+// The icon for the title bar and the task bar (_NET_WM_ICON), each of its images, for the
+// window manager to pick the size it shows; before the window is shown.
 void SetIcon(Fl_Window& window, TIcon* icon);
 
 // WM_NAME (the caption) and WM_ICON_NAME (the name shown for the iconified window and on

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "icon_checks.h"
 #include "window_checks.h"
 
 namespace {
@@ -55,20 +56,23 @@ TEST(WindowFrame, CaptionClassAndIcon) {
     EXPECT_EQ(string_list_property(w.display, w.window, "WM_CLASS"),
               (std::vector<std::string>{"kelmarus", "Kelmarus"}));
 
-    // _NET_WM_ICON: width, height, then ARGB pixels: a red heart on a transparent ground.
+    // _NET_WM_ICON: width, height, then ARGB pixels, of each image in the icon's order; the
+    // 32 pixel one a red heart on a transparent ground.
+    ExpectWindowIcons(w.display, w.window, {16, 32, 48});
     const auto icon = cardinal_property(w.display, w.window, "_NET_WM_ICON");
-    ASSERT_TRUE(icon && icon->size() == 2 + 32 * 32);
-    EXPECT_EQ((*icon)[0], 32u);
-    EXPECT_EQ((*icon)[1], 32u);
+    const std::size_t at = 2 + 16 * 16;
+    ASSERT_TRUE(icon && icon->size() == 2 + 16 * 16 + 2 + 32 * 32 + 2 + 48 * 48);
+    EXPECT_EQ((*icon)[at], 32u);
+    EXPECT_EQ((*icon)[at + 1], 32u);
     int transparent = 0, red = 0;
-    for (std::size_t i = 2; i < icon->size(); ++i) {
+    for (std::size_t i = at + 2; i < at + 2 + 32 * 32; ++i) {
         const unsigned long argb = (*icon)[i];
         if ((argb >> 24) == 0)
             ++transparent;
         else if (((argb >> 16) & 0xFF) > 150 && ((argb >> 8) & 0xFF) < 80 && (argb & 0xFF) < 80)
             ++red;
     }
-    EXPECT_EQ((*icon)[2] >> 24, 0u) << "the top-left corner is transparent";
+    EXPECT_EQ((*icon)[at + 2] >> 24, 0u) << "the top-left corner is transparent";
     EXPECT_GT(transparent, 100);
     EXPECT_GT(red, 200);
 }
