@@ -25,7 +25,8 @@
 //     order is ours everywhere;
 //   - the focus leaving a control: TWinControl::DoExit (a held button lets go);
 //   - the window becoming active: TForm::Activated (the focus goes back to the active
-//     control, the first time to the first one in tab order);
+//     control, whose arrival then counts as TFocusCause::Return, the first time to the
+//     first one in tab order);
 //   - the user closing the window (its close button, Alt+F4, the window menu): TForm::Close.
 // Peers make no decisions of their own about any of these. A button's pressed look while
 // a key holds it is the model's (TButton::Pressed), read when the peer draws; the model

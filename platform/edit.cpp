@@ -21,9 +21,8 @@ void TEdit::SelectAll() {
     if (Peer()) EditPeerOf()->SelectAll();
 }
 
-void TEdit::DoEnter(TFocusCause cause) {
+void TEdit::Entered(TFocusCause cause) {
     if (SelectsAllOnFocus(cause)) SelectAll();
-    TWinControl::DoEnter(cause);
 }
 
 bool TEdit::ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) {

@@ -1,7 +1,8 @@
 #pragma once
 // A single-line edit field: sunken border, window colour, horizontal scrolling and no
 // length limit of its own. Its height follows the font. It keeps the arrow keys for the
-// caret, and selects its whole text when the focus arrives other than by a click.
+// caret, and selects its whole text when the focus moves into it other than by a click
+// (keyboard.h's SelectsAllOnFocus).
 
 #include <string>
 #include <string_view>
@@ -19,12 +20,14 @@ class TEdit : public TWinControl {
     bool ReadOnly() const { return readOnly_; }
 
     bool ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) override;
-    void DoEnter(TFocusCause cause) override;
     void AdjustSize(Backend& backend) override;
     void CreatePeer(Backend& backend, FormPeer* parent) override;
 
     // The border's share of the height, on top of the font's line height.
     static constexpr int BorderHeight = 8;
+
+  protected:
+    void Entered(TFocusCause cause) override;
 
   private:
     EditPeer* EditPeerOf() const { return static_cast<EditPeer*>(Peer()); }

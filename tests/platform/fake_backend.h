@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "backend.h"
+#include "edit.h"
 #include "font.h"
 
 struct FakeEditPeer : EditPeer {
+    explicit FakeEditPeer(TEdit& e) : edit(e) {}
+    TEdit& edit;
     std::string text;
     int textsSet = 0;
     mutable int textsRead = 0;  // through Text, which converts the whole field
@@ -27,6 +30,8 @@ struct FakeEditPeer : EditPeer {
         ++textsSet;
     }
     void SelectAll() override { selectedAll = true; }
+    // The focus arrives at once, as the toolkit's own call reports it (by the system).
+    void SetFocus() override { edit.DoEnter(TFocusCause::System); }
 };
 
 struct FakePeer : FormPeer {
@@ -53,8 +58,8 @@ class FakeBackend : public Backend {
     std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel&, FormPeer&) override {
         return std::make_unique<FakePeer>();
     }
-    std::unique_ptr<EditPeer> CreateEditPeer(TEdit&, FormPeer&) override {
-        return std::make_unique<FakeEditPeer>();
+    std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, FormPeer&) override {
+        return std::make_unique<FakeEditPeer>(edit);
     }
     std::unique_ptr<ControlPeer> CreateButtonPeer(TButton&, FormPeer&) override {
         return std::make_unique<FakePeer>();
