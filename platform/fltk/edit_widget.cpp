@@ -38,6 +38,9 @@ bool IsMenuKey() {
            (Fl::event_key() == FL_F + 10 && modifiers == FL_SHIFT);
 }
 
+// Half the caret's blink: shown this long, then hidden as long (the system's default).
+constexpr double kCaretBlinkSeconds = 0.53;
+
 // Hands FLTK another event text for the length of one handling, and the old one back
 // afterwards, also when the handling throws.
 class EventTextSwap {
@@ -85,6 +88,10 @@ EditWidget::EditWidget(TEdit& edit, FormPeer& parent) : Fl_Input(0, 0, 0, 0), ed
     selection_color(ToNative(clHighlight));
     AttachWidget(*this, edit, parent);
     Invalidate();
+}
+
+EditWidget::~EditWidget() {
+    Fl::remove_timeout(Blink, this);
 }
 
 std::string EditWidget::Text() const {
@@ -278,7 +285,52 @@ int EditWidget::EditByKey() {
     return used;
 }
 
+void EditWidget::ShowCaret() {
+    if (caretHidden_) redraw();
+    caretHidden_ = false;
+    Fl::remove_timeout(Blink, this);
+    Fl::add_timeout(kCaretBlinkSeconds, Blink, this);
+}
+
+void EditWidget::Blink(void* data) {
+    auto* const self = static_cast<EditWidget*>(data);
+    self->caretHidden_ = !self->caretHidden_;
+    if (self->position() == self->mark()) self->redraw();  // a selection shows no caret
+    Fl::repeat_timeout(kCaretBlinkSeconds, Blink, data);
+}
+
+void EditWidget::draw() {
+    if (!caretHidden_ || Fl::focus() != this) {
+        Fl_Input::draw();
+        return;
+    }
+    // FLTK draws the caret only in the focused input: drawn as unfocused, the text is the
+    // same without it (with no selection, the only time a caret shows).
+    Fl_Widget* const focus = Fl::focus_;
+    Fl::focus_ = nullptr;
+    Fl_Input::draw();
+    Fl::focus_ = focus;
+}
+
 int EditWidget::handle(int event) {
+    switch (event) {
+        case FL_FOCUS:
+        case FL_KEYBOARD:
+        case FL_PUSH:
+        case FL_PASTE:
+            ShowCaret();
+            break;
+        case FL_UNFOCUS:
+            Fl::remove_timeout(Blink, this);
+            caretHidden_ = false;
+            break;
+        default:
+            break;
+    }
+    return HandleEvent(event);
+}
+
+int EditWidget::HandleEvent(int event) {
     switch (event) {
         case FL_PUSH:
             if (Fl::event_button() != FL_RIGHT_MOUSE) return Fl_Input::handle(event);

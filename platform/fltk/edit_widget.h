@@ -37,8 +37,15 @@ class EditWidget : public Fl_Input, public EditPeer {
     bool Focused() const override;
 
     int handle(int event) override;
+    void draw() override;
+    ~EditWidget() override;
 
   private:
+    int HandleEvent(int event);
+    // The caret blinks while the field has the focus, as desktop fields' carets do (FLTK
+    // 1.3's does not); shown at once after a key, a click or the focus's arrival.
+    void ShowCaret();
+    static void Blink(void* data);
     int HandleKey();  // a key the model left to the field
     int EditByKey();  // one that may change the text
     // FLTK's byte offset of a character, and the character at a byte offset.
@@ -51,6 +58,7 @@ class EditWidget : public Fl_Input, public EditPeer {
     void Run(EditCommand command);
 
     TEdit& edit_;
+    bool caretHidden_ = false;
 };
 
 }  // namespace fltk_backend
