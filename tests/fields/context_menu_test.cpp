@@ -213,6 +213,28 @@ TEST(ContextMenu, OpensWithItsCornerAtThePointerAndNothingHighlightedUntilThePoi
     EXPECT_EQ(Held(w.display), kBirth);
 }
 
+TEST(ContextMenu, OpenedUnderAStillPointerHighlightsNothingUntilThePointerMoves) {
+    XServer server;
+    ProgramInstance w(server);
+    ASSERT_TRUE(type_text(w.display, kBirth));  // Undo enabled
+    // By the keyboard the menu opens at the field's middle: the pointer waits just inside
+    // it, over Undo.
+    const Rect edit1 = Place(w, "Edit1");
+    const int x = edit1.x + edit1.width / 2 + 10, y = edit1.y + edit1.height / 2 + 8;
+    move_pointer(w.display, x, y);
+    const auto menu = PopUp(w.display, [&] { return key(w.display, "shift+F10"); });
+    ASSERT_TRUE(menu);
+    const auto items = MenuItems(capture(w.display, menu->place));
+    ASSERT_EQ(items.size(), 6u);
+    ASSERT_TRUE(x > menu->place.x + 3 && x < menu->place.x + menu->place.width &&
+                y > menu->place.y + items[0].top && y < menu->place.y + items[1].top)
+        << "the pointer is not over Undo";
+    EXPECT_EQ(Settled(w.display, menu->place).count({0, 0, 128}, 0), 0);
+    move_pointer(w.display, x + 1, y);
+    EXPECT_TRUE(wait_until([&] { return Highlighted(w.display, menu->place) > 0; }, 5s));
+    ASSERT_TRUE(key(w.display, "Escape") && MenuCloses(w.display, *menu));
+}
+
 TEST(ContextMenu, LettersChooseByThePhysicalKeyInEveryLayout) {
     XServer server;
     ProgramInstance w(server);
