@@ -1,5 +1,7 @@
 #include "win32/edit_control.h"
 
+#include <algorithm>
+
 #include "exception_guard.h"
 #include "win32/gdi.h"
 #include "win32/wide_text.h"
@@ -56,8 +58,9 @@ int EditControl::Length() const {
 }
 
 std::string EditControl::TextRange(int start, int end) const {
-    if (end <= start) return {};
-    return FromWide(WideText(end).substr(static_cast<std::size_t>(start)));
+    if (start < 0 || end <= start) return {};
+    const auto text = WideText(end);  // what there is of the first `end` characters
+    return FromWide(text.substr(std::min(static_cast<std::size_t>(start), text.size())));
 }
 
 TEditSelection EditControl::SelectedRange() const {
