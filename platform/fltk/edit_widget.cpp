@@ -300,12 +300,12 @@ void EditWidget::Blink(void* data) {
 }
 
 void EditWidget::draw() {
-    if (!caretHidden_ || Fl::focus() != this) {
+    if (!caretHidden_ || Fl::focus() != this || position() != mark()) {
         Fl_Input::draw();
         return;
     }
-    // FLTK draws the caret only in the focused input: drawn as unfocused, the text is the
-    // same without it (with no selection, the only time a caret shows).
+    // FLTK draws the caret only in the focused input: drawn as unfocused, the text without
+    // a selection is the same without it.
     Fl_Widget* const focus = Fl::focus_;
     Fl::focus_ = nullptr;
     Fl_Input::draw();
