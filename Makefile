@@ -70,7 +70,7 @@ test-windows: build windows
 	$(WINDOWS_BUILD)/wine-run --new-prefix
 	cd $(WINDOWS_BUILD) && $(CTEST) -j $(JOBS)
 	cmake -S . -B $(BUILD) -DKELMARUS_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD)
-	cmake --build $(BUILD) -j $(JOBS) --target wine_window_tests wine_e2e_tests
+	cmake --build $(BUILD) -j $(JOBS) --target wine_window_tests wine_e2e_tests wine_fields_tests
 	cd $(BUILD) && $(CTEST) -j $(JOBS) -L wine
 
 # The two commands on a clean clone in fresh Debian roots, as CI runs them (.ci/run); needs

@@ -6,8 +6,9 @@
 // What the model calls. It creates one peer per form and per control through Backend and
 // tells each when its control changed: BoundsChanged (position or size), Invalidate
 // (anything drawn), SetFocus; a form's peer also Show and Hide, an edit's Text, SetText,
-// HoldsText and SelectAll. Backend also measures text, tells the display depth and the
-// start-up show command, shows the error box and runs the loop.
+// HoldsText, SelectAll and the ranges, selection and replacement of the model's edits. Backend also
+// measures text, tells the display depth and the start-up show command, shows the error box and
+// runs the loop.
 //
 // What a peer reports back, and through which call:
 //   - a click on a button (the mouse released over it): TControl::Click;
@@ -24,8 +25,12 @@
 //     by its toolkit's rules (Win32's IsDialogMessage, FLTK's navigation), so that the
 //     order is ours everywhere;
 //   - the focus leaving a control: TWinControl::DoExit (a held button lets go);
+//   - an edit field changed by its native control (a key typed, a deletion, a cut, a
+//     paste): TEdit::Edited around the native handling, so that the model keeps the undo;
+//     Ctrl+Z and a menu's Undo call TEdit::Undo, Ctrl+Backspace TEdit::DeletePreviousWord;
 //   - the window becoming active: TForm::Activated (the focus goes back to the active
-//     control, the first time to the first one in tab order);
+//     control, whose arrival then counts as TFocusCause::Return, the first time to the
+//     first one in tab order);
 //   - the user closing the window (its close button, Alt+F4, the window menu): TForm::Close.
 // Peers make no decisions of their own about any of these. A button's pressed look while
 // a key holds it is the model's (TButton::Pressed), read when the peer draws; the model
@@ -55,6 +60,7 @@
 #include <string>
 #include <string_view>
 
+#include "edit_undo.h"
 #include "geometry.h"
 #include "show_command.h"
 
@@ -84,6 +90,14 @@ class EditPeer : public ControlPeer {
     // given text is converted, never the field's, which may hold a megabyte.
     virtual bool HoldsText(std::string_view text) const = 0;
     virtual void SelectAll() = 0;
+    // For the model's edits and its undo (edit_undo.h): positions count characters, and
+    // only the range asked for is converted.
+    virtual int Length() const = 0;
+    virtual std::string TextRange(int start, int end) const = 0;  // Windows-1251
+    virtual TEditSelection SelectedRange() const = 0;
+    virtual void Select(TEditSelection selection) = 0;
+    // Replaces the characters from start to end with `text`, the caret after it.
+    virtual void Replace(int start, int end, std::string_view text) = 0;
 };
 
 class FormPeer : public ControlPeer {

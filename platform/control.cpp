@@ -137,7 +137,18 @@ bool TWinControl::Focused() const {
     return Peer() && Peer()->Focused();
 }
 
-void TWinControl::DoEnter(TFocusCause) {
+void TWinControl::ReturnFocus() {
+    // The peers report the arrival while SetFocus runs (FLTK's take_focus, Win32's SetFocus).
+    returning_ = true;
+    const struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{returning_};
+    SetFocus();
+}
+
+void TWinControl::DoEnter(TFocusCause cause) {
+    Entered(returning_ ? TFocusCause::Return : cause);
     if (auto* host = HostOf(*this)) host->ControlEntered(this);
 }
 

@@ -98,8 +98,11 @@ class TWinControl : public TControl {
     bool CanFocus() const;
     void SetFocus();
     bool Focused() const;
+    // The focus back here as the window becomes active again: its arrival counts as
+    // TFocusCause::Return, whatever cause the peer reports for it.
+    void ReturnFocus();
     // Called by the peer when the focus arrives here.
-    virtual void DoEnter(TFocusCause cause);
+    void DoEnter(TFocusCause cause);
     // Called by the form (TForm::RouteKeyDown) for a key pressed while this control has
     // the focus, before the native control sees it. Tab and Shift+Tab move the focus in
     // tab order; Enter and Escape do nothing (default and cancel buttons take no keys);
@@ -118,6 +121,8 @@ class TWinControl : public TControl {
     bool Windowed() const override { return true; }
 
   protected:
+    // What the control does as the focus arrives, before its form learns of it.
+    virtual void Entered(TFocusCause) {}
     void SetTabStop(bool on) { tabStop_ = on; }
     // The focus to the control after (or before) this one in its form's tab order.
     void SelectNeighbour(bool forward);
@@ -127,6 +132,7 @@ class TWinControl : public TControl {
     friend class TControl;
     int tabOrder_ = -1;
     bool tabStop_ = true;
+    bool returning_ = false;           // inside ReturnFocus
     std::vector<TControl*> controls_;  // creation order
 };
 

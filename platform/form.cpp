@@ -127,7 +127,7 @@ TKeyResponse TForm::RouteKeyUp(TWinControl* focused, TKey key, TShiftState shift
 
 void TForm::Activated() {
     if (activeControl_)
-        activeControl_->SetFocus();
+        activeControl_->ReturnFocus();
     else
         SelectNext(nullptr, true);
 }

@@ -57,7 +57,8 @@ class TForm : public TWinControl, public FocusHost {
     TKeyResponse RouteKeyDown(TWinControl* focused, TKey key, TShiftState shift);
     TKeyResponse RouteKeyUp(TWinControl* focused, TKey key, TShiftState shift);
     // The peer reports that the window became active: the focus goes back to the active
-    // control, the first time to the first control in tab order.
+    // control as it was (a field keeps its caret and selection), the first time to the
+    // first control in tab order.
     void Activated();
 
     TModalResult ModalResult() const { return modalResult_; }

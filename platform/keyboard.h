@@ -18,7 +18,8 @@ struct TShiftState {
 enum class TFocusCause {
     Click,     // a mouse button pressed on it
     Keyboard,  // a key: Tab, Shift+Tab, an arrow on a button, or a key whose handler moved it
-    System,    // the program (SetFocus) or the window becoming active
+    System,    // the program (SetFocus) or the window's first activation
+    Return,    // the window active again: the focus back to the control that had it
 };
 
 // What is left to the peer once the model has had a key.
@@ -28,7 +29,8 @@ enum class TKeyResponse {
     Hold,    // as Used; the button holds itself pressed (TButton::Pressed) until the release
 };
 
-// A field selects its whole text when the focus arrives other than by a click.
+// A field selects its whole text when the focus moves into it other than by a click; coming
+// back with its window, it keeps its caret and selection.
 inline bool SelectsAllOnFocus(TFocusCause cause) {
-    return cause != TFocusCause::Click;
+    return cause == TFocusCause::Keyboard || cause == TFocusCause::System;
 }

@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
 
 #include <algorithm>
 #include <climits>
@@ -36,6 +37,9 @@ bool IsMenuKey() {
     return (Fl::event_key() == FL_Menu && modifiers == 0) ||
            (Fl::event_key() == FL_F + 10 && modifiers == FL_SHIFT);
 }
+
+// Half the caret's blink: shown this long, then hidden as long (the system's default).
+constexpr double kCaretBlinkSeconds = 0.53;
 
 // Hands FLTK another event text for the length of one handling, and the old one back
 // afterwards, also when the handling throws.
@@ -86,16 +90,15 @@ EditWidget::EditWidget(TEdit& edit, FormPeer& parent) : Fl_Input(0, 0, 0, 0), ed
     Invalidate();
 }
 
+EditWidget::~EditWidget() {
+    Fl::remove_timeout(Blink, this);
+}
+
 std::string EditWidget::Text() const {
     return FromNative(value());
 }
 
-EditWidget::~EditWidget() {
-    if (undoable_ == this) undoable_ = nullptr;
-}
-
 void EditWidget::SetText(std::string_view text) {
-    if (undoable_ == this) undoable_ = nullptr;
     value(ToNative(text).c_str());
     position(0);
 }
@@ -107,6 +110,45 @@ bool EditWidget::HoldsText(std::string_view text) const {
 void EditWidget::SelectAll() {
     position(size(), 0);
     if (size() > 0) copy(0);  // the PRIMARY selection
+}
+
+int EditWidget::Offset(int character) const {
+    const char* const text = value();
+    int offset = 0;
+    for (; character > 0 && offset < size(); --character)
+        offset += std::max(1, fl_utf8len1(text[offset]));
+    return std::min(offset, size());
+}
+
+int EditWidget::CharacterAt(int offset) const {
+    const char* const text = value();
+    int characters = 0;
+    for (int at = 0; at < offset && at < size(); at += std::max(1, fl_utf8len1(text[at])))
+        ++characters;
+    return characters;
+}
+
+int EditWidget::Length() const {
+    return CharacterAt(size());
+}
+
+std::string EditWidget::TextRange(int start, int end) const {
+    const int from = Offset(start), to = Offset(end);
+    if (to <= from) return {};
+    return FromNative(std::string_view(value() + from, static_cast<std::size_t>(to - from)));
+}
+
+TEditSelection EditWidget::SelectedRange() const {
+    return {CharacterAt(mark()), CharacterAt(position())};
+}
+
+void EditWidget::Select(TEditSelection selection) {
+    position(Offset(selection.caret), Offset(selection.anchor));
+}
+
+void EditWidget::Replace(int start, int end, std::string_view text) {
+    const std::string native = ToNative(text);
+    replace(Offset(start), Offset(end), native.c_str(), static_cast<int>(native.size()));
 }
 
 void EditWidget::BoundsChanged() {
@@ -154,7 +196,7 @@ void EditWidget::Paste(Selection selection) {
 }
 
 EditMenuState EditWidget::MenuState() const {
-    return {undoable_ == this,
+    return {edit_.CanUndo(),
             readonly() != 0,
             std::min(position(), mark()),
             std::max(position(), mark()),
@@ -171,20 +213,20 @@ void EditWidget::OpenMenu(int x, int y) {
 void EditWidget::Run(EditCommand command) {
     switch (command) {
         case EditCommand::Undo:
-            undo();
+            edit_.Undo();
             break;
         case EditCommand::Cut:
             copy(1);
-            cut();
+            edit_.Edited(TEditKind::Cut, [&] { cut(); });
             break;
         case EditCommand::Copy:
             copy(1);
             break;
         case EditCommand::Paste:
-            Paste(Selection::Clipboard);
+            edit_.Edited(TEditKind::Paste, [&] { Paste(Selection::Clipboard); });
             break;
         case EditCommand::Delete:
-            cut();
+            edit_.Edited(TEditKind::Delete, [&] { cut(); });
             break;
         case EditCommand::SelectAll:
             SelectAll();
@@ -198,7 +240,7 @@ int EditWidget::HandleKey() {
         return 1;
     }
     if (IsPasteKey() && !readonly()) {
-        Guarded([&] { Paste(Selection::Clipboard); });
+        Guarded([&] { edit_.Edited(TEditKind::Paste, [&] { Paste(Selection::Clipboard); }); });
         return 1;
     }
     switch (Fl::event_key()) {
@@ -216,18 +258,76 @@ int EditWidget::HandleKey() {
             Fl_Input::handle(FL_KEYBOARD);
             return 1;  // never a move to another control
         default:
-            return InsertFitted(FL_KEYBOARD);
+            return EditByKey();
     }
 }
 
-int EditWidget::handle(int event) {
-    // Whether this event edits the text, for Undo, without losing FLTK's own flag.
-    const bool changedBefore = changed();
-    clear_changed();
-    const int used = HandleEvent(event);
-    if (changed()) undoable_ = this;
-    if (changedBefore) set_changed();
+int EditWidget::EditByKey() {
+    const int modifiers = Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
+    const int key = Fl::event_key();
+    int used = 1;
+    if ((modifiers & ~FL_SHIFT) == FL_CTRL && key == 'z') {
+        Guarded([&] { edit_.Undo(); });
+    } else if (modifiers == FL_CTRL && key == FL_BackSpace) {
+        Guarded([&] { edit_.DeletePreviousWord(); });
+    } else {
+        auto kind = TEditKind::Other;
+        if (key == FL_BackSpace)
+            kind = TEditKind::Backspace;
+        else if (key == FL_Delete)
+            kind = modifiers == FL_SHIFT ? TEditKind::Cut : TEditKind::Delete;
+        else if (modifiers == FL_CTRL && key == 'x')
+            kind = TEditKind::Cut;
+        else if (!(modifiers & (FL_CTRL | FL_ALT | FL_META)) && Fl::event_length() > 0)
+            kind = TEditKind::Typing;
+        Guarded([&] { edit_.Edited(kind, [&] { used = InsertFitted(FL_KEYBOARD); }); });
+    }
     return used;
+}
+
+void EditWidget::ShowCaret() {
+    if (caretHidden_) redraw();
+    caretHidden_ = false;
+    Fl::remove_timeout(Blink, this);
+    Fl::add_timeout(kCaretBlinkSeconds, Blink, this);
+}
+
+void EditWidget::Blink(void* data) {
+    auto* const self = static_cast<EditWidget*>(data);
+    self->caretHidden_ = !self->caretHidden_;
+    if (self->position() == self->mark()) self->redraw();  // a selection shows no caret
+    Fl::repeat_timeout(kCaretBlinkSeconds, Blink, data);
+}
+
+void EditWidget::draw() {
+    if (!caretHidden_ || Fl::focus() != this || position() != mark()) {
+        Fl_Input::draw();
+        return;
+    }
+    // FLTK draws the caret only in the focused input: drawn as unfocused, the text without
+    // a selection is the same without it.
+    Fl_Widget* const focus = Fl::focus_;
+    Fl::focus_ = nullptr;
+    Fl_Input::draw();
+    Fl::focus_ = focus;
+}
+
+int EditWidget::handle(int event) {
+    switch (event) {
+        case FL_FOCUS:
+        case FL_KEYBOARD:
+        case FL_PUSH:
+        case FL_PASTE:
+            ShowCaret();
+            break;
+        case FL_UNFOCUS:
+            Fl::remove_timeout(Blink, this);
+            caretHidden_ = false;
+            break;
+        default:
+            break;
+    }
+    return HandleEvent(event);
 }
 
 int EditWidget::HandleEvent(int event) {
@@ -254,7 +354,9 @@ int EditWidget::HandleEvent(int event) {
             }
             if (Fl::event_button() != FL_MIDDLE_MOUSE) return Fl_Input::handle(event);
             Fl::event_is_click(0);  // no double click after a middle click
-            if (!readonly()) Guarded([&] { Paste(Selection::Primary); });
+            if (!readonly())
+                Guarded(
+                    [&] { edit_.Edited(TEditKind::Paste, [&] { Paste(Selection::Primary); }); });
             return 1;
         case FL_DND_ENTER:
         case FL_DND_DRAG:

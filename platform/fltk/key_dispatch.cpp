@@ -4,6 +4,7 @@
 
 #include "fltk/form_window.h"
 #include "fltk/key_map.h"
+#include "fltk/x11/shortcut_key.h"
 #include "form.h"
 
 namespace fltk_backend {
@@ -20,8 +21,28 @@ TKeyResponse RouteKey(int event, FormWindow& window) {
     return form.RouteKeyUp(window.FocusedControl(), EventKey(), EventShift());
 }
 
+// A popup menu chooses a command by the letter in the key's text: with a layout whose
+// letters are not Latin it has the key's Latin letter instead, as a Ctrl shortcut does, so
+// that the menu neither stays open nor takes the next shortcut.
+int DispatchToMenu(Fl_Window* window) {
+    const auto latin = LatinMenuKey();
+    if (!latin) return Fl::handle_(FL_KEYBOARD, window);
+    char letter[2] = {static_cast<char>(*latin), '\0'};
+    const int keysym = Fl::e_keysym, length = Fl::e_length;
+    char* const text = Fl::e_text;
+    Fl::e_keysym = *latin;
+    Fl::e_text = letter;
+    Fl::e_length = 1;
+    const int used = Fl::handle_(FL_KEYBOARD, window);
+    Fl::e_keysym = keysym;
+    Fl::e_text = text;
+    Fl::e_length = length;
+    return used;
+}
+
 int Dispatch(int event, Fl_Window* window) {
     auto* form = dynamic_cast<FormWindow*>(window);
+    if (event == FL_KEYBOARD && Fl::grab()) return DispatchToMenu(window);
     const bool key = event == FL_KEYBOARD || event == FL_KEYUP;
     if (key && form && !Fl::grab() && form->contains(Fl::focus()) &&
         RouteKey(event, *form) != TKeyResponse::Native)

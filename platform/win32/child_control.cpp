@@ -82,15 +82,13 @@ LRESULT CALLBACK ChildControl::Subclass(HWND window, UINT message, WPARAM wParam
             self->FocusArrived();
             return result;
         }
-        case WM_CHAR:
-            if (self->Character(static_cast<wchar_t>(wParam))) return 0;
-            return system();
         case WM_KILLFOCUS: {
             const auto result = system();
             self->FocusLeft();
             return result;
         }
         default:
+            if (const auto result = self->Message(message, wParam, system)) return *result;
             return system();
     }
 }

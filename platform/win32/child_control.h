@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <optional>
+
 #include "control.h"
 
 namespace win32_backend {
@@ -36,8 +39,11 @@ class ChildControl {
     // The focus arrived, by a click, a key or the system (focus_cause.h), or left.
     virtual void FocusArrived();
     virtual void FocusLeft();
-    // A character the control receives; true when this took it.
-    virtual bool Character(wchar_t) { return false; }
+    // A message for the control other than those of the focus and the mouse press, with
+    // the system control's handling of it; its result when this answered it.
+    virtual std::optional<LRESULT> Message(UINT, WPARAM, const std::function<LRESULT()>&) {
+        return std::nullopt;
+    }
 
   private:
     static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

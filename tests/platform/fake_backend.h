@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "backend.h"
+#include "edit.h"
 #include "font.h"
 
 struct FakeEditPeer : EditPeer {
+    explicit FakeEditPeer(TEdit& e) : edit(e) {}
+    TEdit& edit;
     std::string text;
     int textsSet = 0;
     mutable int textsRead = 0;  // through Text, which converts the whole field
@@ -24,9 +27,23 @@ struct FakeEditPeer : EditPeer {
     bool HoldsText(std::string_view t) const override { return t == text; }
     void SetText(std::string_view t) override {
         text = t;
+        selection = {};
         ++textsSet;
     }
     void SelectAll() override { selectedAll = true; }
+    int Length() const override { return static_cast<int>(text.size()); }
+    std::string TextRange(int start, int end) const override {
+        return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    }
+    TEditSelection selection;
+    TEditSelection SelectedRange() const override { return selection; }
+    void Select(TEditSelection s) override { selection = s; }
+    void Replace(int start, int end, std::string_view t) override {
+        text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), t);
+        selection.anchor = selection.caret = start + static_cast<int>(t.size());
+    }
+    // The focus arrives at once, as the toolkit's own call reports it (by the system).
+    void SetFocus() override { edit.DoEnter(TFocusCause::System); }
 };
 
 struct FakePeer : FormPeer {
@@ -53,8 +70,8 @@ class FakeBackend : public Backend {
     std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel&, FormPeer&) override {
         return std::make_unique<FakePeer>();
     }
-    std::unique_ptr<EditPeer> CreateEditPeer(TEdit&, FormPeer&) override {
-        return std::make_unique<FakeEditPeer>();
+    std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, FormPeer&) override {
+        return std::make_unique<FakeEditPeer>(edit);
     }
     std::unique_ptr<ControlPeer> CreateButtonPeer(TButton&, FormPeer&) override {
         return std::make_unique<FakePeer>();

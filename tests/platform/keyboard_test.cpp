@@ -266,6 +266,7 @@ TEST_F(Keyboard, AFieldSelectsItsTextWhenTheFocusArrivesOtherThanByAClick) {
         {TFocusCause::Keyboard, true},
         {TFocusCause::System, true},
         {TFocusCause::Click, false},
+        {TFocusCause::Return, false},
     };
     for (const auto& c : cases) {
         auto& edit = Control<TEdit>("Edit2");
@@ -276,6 +277,20 @@ TEST_F(Keyboard, AFieldSelectsItsTextWhenTheFocusArrivesOtherThanByAClick) {
         EXPECT_EQ(peer.selectedAll, c.selected) << static_cast<int>(c.cause);
         EXPECT_EQ(Active(), "Edit2") << "the form learns of the focus in every case";
     }
+}
+
+TEST_F(Keyboard, TheWindowsFirstActivationSelectsTheFieldAndItsReturnKeepsTheSelection) {
+    auto& peer = static_cast<FakeEditPeer&>(*Control<TEdit>("Edit1").Peer());
+    form.Activated();
+    EXPECT_EQ(Active(), "Edit1");
+    EXPECT_TRUE(peer.selectedAll) << "the focus moved into the first field";
+    peer.selectedAll = false;
+    form.ActiveControl()->DoExit();  // another window activated
+    form.Activated();
+    EXPECT_EQ(Active(), "Edit1");
+    EXPECT_FALSE(peer.selectedAll) << "the focus came back with the window";
+    form.ActiveControl()->SetFocus();  // the program's SetFocus, as Clear's
+    EXPECT_TRUE(peer.selectedAll);
 }
 
 TEST_F(Keyboard, AControlThatGoesIsActiveNoLonger) {

@@ -79,13 +79,31 @@ std::optional<unsigned long> ShortcutSymbol(const MappedKey& key) {
     return QwertyLetter(key.name);
 }
 
-std::optional<int> LatinShortcutKey() {
-    if ((Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) != FL_CTRL) return std::nullopt;
+namespace {
+
+// The Latin keysym of the key of the event FLTK is handling (ShortcutSymbol).
+std::optional<unsigned long> LatinSymbolOfEvent() {
     if (!fl_xevent || fl_xevent->type != KeyPress) return std::nullopt;
     const auto key = MappedKeyOf(fl_xevent->xkey);
     if (!key) return std::nullopt;
-    const auto symbol = ShortcutSymbol(*key);
+    return ShortcutSymbol(*key);
+}
+
+}  // namespace
+
+std::optional<int> LatinShortcutKey() {
+    if ((Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) != FL_CTRL) return std::nullopt;
+    const auto symbol = LatinSymbolOfEvent();
     if (!symbol || static_cast<int>(*symbol) == Fl::event_key()) return std::nullopt;
+    return static_cast<int>(*symbol);
+}
+
+std::optional<int> LatinMenuKey() {
+    if (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) return std::nullopt;
+    const auto symbol = LatinSymbolOfEvent();
+    if (!symbol ||
+        (Fl::event_length() == 1 && static_cast<unsigned char>(Fl::event_text()[0]) == *symbol))
+        return std::nullopt;
     return static_cast<int>(*symbol);
 }
 

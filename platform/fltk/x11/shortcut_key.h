@@ -2,7 +2,8 @@
 // Ctrl shortcuts by the physical key in every keyboard layout, as GTK and Qt take them: with
 // a layout whose letters are not Latin active (Russian, Ukrainian, Belarusian), Ctrl+C is the
 // key that gives "c" in the keyboard map's first Latin group. FLTK by itself names a key by
-// the keyboard map's first group whichever is active, so in `ru,us` Ctrl+V typed "м".
+// the keyboard map's first group whichever is active, so in `ru,us` Ctrl+V typed "м". The
+// letters of a popup menu go by the physical key in the same way.
 
 #include <optional>
 #include <string>
@@ -28,5 +29,10 @@ std::optional<unsigned long> ShortcutSymbol(const MappedKey& key);
 // For the key event FLTK is handling: the keysym to handle it as when Ctrl without Alt is
 // held and it differs from FLTK's Fl::event_key(); nothing otherwise.
 std::optional<int> LatinShortcutKey();
+
+// For the key event FLTK is handling while a popup menu is up: the keysym of the key's
+// Latin letter, as a Ctrl shortcut takes it, when neither Ctrl nor Alt is held and the key's
+// text is not that letter; nothing otherwise. The menu's underlined letters go by the key.
+std::optional<int> LatinMenuKey();
 
 }  // namespace fltk_backend

@@ -47,6 +47,11 @@ std::optional<Menu> PopUp(Display* display, const std::function<bool()>& open) {
     return WaitForMenu(display);
 }
 
+// Pixels of the highlight colour (clHighlight, navy) in the menu: an item highlighted.
+int Highlighted(Display* display, const Rect& menu) {
+    return capture(display, menu).count({0, 0, 128}, 0);
+}
+
 Rect Place(const ProgramInstance& w, const std::string& control) {
     const auto& r = controlRects.at(control);
     return {w.client.x + r.x, w.client.y + r.y, r.width, r.height};
@@ -181,6 +186,74 @@ TEST(ContextMenu, CommandsChosenByLettersArrowsAndTheMouseAct) {
     EXPECT_EQ(Held(w.display, 1s), "") << "Delete";
     EXPECT_EQ(CopySelection(w.display), "") << "Delete leaves the clipboard alone";
     EXPECT_TRUE(w.app.running());
+}
+
+TEST(ContextMenu, OpensWithItsCornerAtThePointerAndNothingHighlightedUntilThePointerMoves) {
+    XServer server;
+    ProgramInstance w(server);
+    ASSERT_TRUE(type_text(w.display, kBirth));  // Undo enabled
+    const Rect edit1 = Place(w, "Edit1");
+    const int x = edit1.x + 30, y = edit1.y + 10;
+    const auto menu = PopUp(w.display, [&] {
+        click(w.display, x, y, 3);
+        return true;
+    });
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->place.x, x);
+    EXPECT_EQ(menu->place.y, y);
+    EXPECT_EQ(Highlighted(w.display, menu->place), 0);
+    // Onto Select All: highlighted.
+    const auto items = MenuItems(capture(w.display, menu->place));
+    ASSERT_EQ(items.size(), 6u);
+    move_pointer(w.display, x + menu->place.width / 2, y + (items[5].top + items[5].bottom) / 2);
+    EXPECT_TRUE(wait_until([&] { return Highlighted(w.display, menu->place) > 0; }, 5s));
+    // A second click where the menu opened chooses nothing: the text stays, not undone.
+    click(w.display, x, y);
+    ASSERT_TRUE(MenuCloses(w.display, *menu));
+    EXPECT_EQ(Held(w.display), kBirth);
+}
+
+TEST(ContextMenu, OpenedUnderAStillPointerHighlightsNothingUntilThePointerMoves) {
+    XServer server;
+    ProgramInstance w(server);
+    ASSERT_TRUE(type_text(w.display, kBirth));  // Undo enabled
+    // By the keyboard the menu opens at the field's middle: the pointer waits just inside
+    // it, over Undo.
+    const Rect edit1 = Place(w, "Edit1");
+    const int x = edit1.x + edit1.width / 2 + 10, y = edit1.y + edit1.height / 2 + 8;
+    move_pointer(w.display, x, y);
+    const auto menu = PopUp(w.display, [&] { return key(w.display, "shift+F10"); });
+    ASSERT_TRUE(menu);
+    const auto items = MenuItems(capture(w.display, menu->place));
+    ASSERT_EQ(items.size(), 6u);
+    ASSERT_TRUE(x > menu->place.x + 3 && x < menu->place.x + menu->place.width &&
+                y > menu->place.y + items[0].top && y < menu->place.y + items[1].top)
+        << "the pointer is not over Undo";
+    EXPECT_EQ(Settled(w.display, menu->place).count({0, 0, 128}, 0), 0);
+    move_pointer(w.display, x + 1, y);
+    EXPECT_TRUE(wait_until([&] { return Highlighted(w.display, menu->place) > 0; }, 5s));
+    ASSERT_TRUE(key(w.display, "Escape") && MenuCloses(w.display, *menu));
+}
+
+TEST(ContextMenu, LettersChooseByThePhysicalKeyInEveryLayout) {
+    XServer server;
+    ProgramInstance w(server);
+    ASSERT_TRUE(type_text(w.display, kBirth));
+    const struct {
+        const char* layouts;
+        int active;
+    } layouts[] = {{"us,ru", 1}, {"ru", 0}, {"ru,us", 0}, {"ua", 0}, {"us", 0}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(std::string(layout.layouts) + " group " + std::to_string(layout.active + 1));
+        ASSERT_TRUE(set_layouts(server, layout.layouts) && lock_group(w.display, layout.active));
+        ASSERT_TRUE(key(w.display, "Home"));
+        const auto menu = PopUp(w.display, [&] { return key(w.display, "shift+F10"); });
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(key_at(w.display, "AC01"));  // A: Select All
+        EXPECT_TRUE(MenuCloses(w.display, *menu));
+        // The next shortcut reaches the field: Ctrl+C copies what Select All selected.
+        EXPECT_EQ(CopySelection(w.display, [&] { return key_at(w.display, "ctrl+AB03"); }), kBirth);
+    }
 }
 
 }  // namespace

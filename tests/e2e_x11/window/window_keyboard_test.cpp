@@ -88,7 +88,7 @@ TEST(WindowKeyboard, TabSelectsTheWholeTextAClickDoesNot) {
     EXPECT_EQ(FieldText(w), "x");
 }
 
-TEST(WindowKeyboard, FocusComingBackWithTheWindowSelectsTheWholeText) {
+TEST(WindowKeyboard, FocusComingBackWithTheWindowKeepsTheCaret) {
     RunningWindow w;
     ASSERT_TRUE(key(w.display, "Tab") && type_text(w.display, "01.06"));  // Edit2, nothing selected
     // A second instance takes the focus, over the first; a task bar brings the first back.
@@ -97,8 +97,8 @@ TEST(WindowKeyboard, FocusComingBackWithTheWindowSelectsTheWholeText) {
     ASSERT_TRUE(other && wait_for_focus(w.display, *other));
     activate_from_task_bar(w.display, w.window);
     ASSERT_TRUE(wait_for_focus(w.display, w.window));
-    ASSERT_TRUE(type_text(w.display, "x"));  // replaces the selected text
-    EXPECT_EQ(FieldText(w), "x");
+    ASSERT_TRUE(type_text(w.display, "x"));  // at the caret, where it was
+    EXPECT_EQ(FieldText(w), "01.06x");
 }
 
 TEST(WindowKeyboard, FieldsHoldWhatWindows1251CanAndQuestionMarksForTheRest) {
