@@ -8,10 +8,12 @@
 set -eu
 exe=$1 winnt=$2
 fail() { echo "check_imports: $exe: $*" >&2; exit 1; }
-# objdump lists each DLL as "DLL Name: X", then its functions as "vma hint name".
+# objdump lists each DLL as "DLL Name: X", then a line for each function that starts with
+# its address and ends with its name: "vma hint name" (binutils 2.40) or "vma <none> hint
+# name" (2.44, with an ordinal column).
 imports=$(i686-w64-mingw32-objdump -p "$exe" | awk '
     /^[[:space:]]*DLL Name:/ { dll = tolower($3); next }
-    dll != "" && /^[[:space:]]*[0-9a-f]+[[:space:]]+[0-9]+[[:space:]]+[A-Za-z_]/ { print dll, $3 }
+    dll != "" && $1 ~ /^[0-9a-f]+$/ && $NF ~ /^[A-Za-z_][A-Za-z_0-9]*$/ { print dll, $NF }
     /^$/ { dll = "" }')
 [ -n "$imports" ] || fail "objdump lists no imported function"
 system=$(echo "$imports" | grep -v '^msvcrt\.dll ' | cut -d' ' -f2 | sort -u)
