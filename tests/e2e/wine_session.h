@@ -29,6 +29,11 @@ class WinePrefix {
         if (path.empty() || !std::filesystem::exists(std::filesystem::path(path) / ".made"))
             throw std::runtime_error("wine-run linked no prefix");
         path_ = path;
+        // A runtime folder as a desktop session gives one (XDG_RUNTIME_DIR, owner only):
+        // without it Wine 10 says on standard error that it is not set, mixing its words
+        // with the program's.
+        std::filesystem::create_directory(path_ / "xdg-runtime");
+        std::filesystem::permissions(path_ / "xdg-runtime", std::filesystem::perms::owner_all);
     }
     ~WinePrefix() {
         // A server that has already gone leaves nothing to stop.
@@ -47,7 +52,8 @@ class WinePrefix {
             .with_env("WINEPREFIX=" + path_.string())
             .with_env("WINEARCH=win32")
             .with_env("WINEDEBUG=" + debug)
-            .with_env("WINEDLLOVERRIDES=mscoree,mshtml=");
+            .with_env("WINEDLLOVERRIDES=mscoree,mshtml=")
+            .with_env("XDG_RUNTIME_DIR=" + (path_ / "xdg-runtime").string());
     }
     // The command that runs a Windows program (a Unix path) with its arguments.
     static std::vector<std::string> Command(std::vector<std::string> program) {
