@@ -163,13 +163,15 @@ make_in_root() { # what [VARIABLE=value...]
 
 # make run: a virtual X server outside the root, reached from inside through its abstract
 # socket; the step ends when the program's window is mapped there, and the window is closed.
+# -noreset: the server would otherwise reset each time a look at its windows disconnects,
+# refusing the program's connection meanwhile.
 run_until_window() {
     command -v Xvfb >/dev/null && command -v xwininfo >/dev/null ||
         fail "the run step needs Xvfb and xwininfo outside the root (xvfb, x11-utils)"
     local fifo display window shown=
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -nolisten tcp -ac -screen 0 1280x1024x24 3>"$fifo" 2>/dev/null &
+    Xvfb -displayfd 3 -nolisten tcp -ac -noreset -screen 0 1280x1024x24 3>"$fifo" 2>/dev/null &
     xvfb=$!
     read -r display <"$fifo"
     rm -f "$fifo"

@@ -16,23 +16,24 @@ namespace fltk_backend {
 namespace {
 
 // FLTK ends the program itself on a display it cannot open, with a message that names
-// neither the program nor the way out; the display is tried first here, and FLTK opens
-// it with its own error handlers once it is known to answer.
-void RequireDisplay() {
+// neither the program nor the way out; the display is opened here, and FLTK takes the
+// connection over. A second connection would race a server that resets when its last
+// client leaves (as the first one closes).
+Display* RequireDisplay() {
     const char* const name = std::getenv("DISPLAY");
     if (!name || !*name) throw DisplayUnavailable("cannot open a window: DISPLAY is not set");
     Display* const display = XOpenDisplay(name);
     if (!display) throw DisplayUnavailable(std::string("cannot open display \"") + name + '"');
-    XCloseDisplay(display);
+    return display;
 }
 
 }  // namespace
 
 void OpenDisplay() {
     static const bool opened = [] {
-        RequireDisplay();
+        Display* const display = RequireDisplay();
         SetFltkOptions();
-        fl_open_display();
+        fl_open_display(display);
         // On an indexed display the X server's text compositing maps the blended pixels
         // through a colour table taken before the picture's palette was allocated, which
         // turns text into dark boxes; Xft's own drawing with plain pixels does not.
