@@ -2,7 +2,9 @@
 # Installs the Debian packages of the named lists that are not installed yet:
 #   tools/install-deps.sh program        what building and running the program needs
 #   tools/install-deps.sh program test   that and what the tests, packaging and the Windows
-#                                        build add (tools/packages-*.txt)
+#                                        build add
+#   tools/install-deps.sh ci             what CI needs outside its clean roots
+# (tools/packages-NAME.txt)
 # Does nothing when everything is present; uses sudo when not run as root. A package
 # named with a foreign architecture (wine32:i386) has that architecture added first.
 set -eu
