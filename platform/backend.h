@@ -7,8 +7,10 @@
 // tells each when its control changed: BoundsChanged (position or size), Invalidate
 // (anything drawn), SetFocus; a form's peer also Show and Hide, an edit's Text, SetText,
 // HoldsText, SelectAll and the ranges, selection and replacement of the model's edits. Backend also
-// measures text, tells the display depth and the start-up show command, shows the error box and
-// runs the loop.
+// tells the desktop's scale, measures text, tells the display depth and the start-up show
+// command, shows the error box and runs the loop. Peers make their windows, fonts and
+// pictures at the device sizes the model gives (TControl::DeviceRect, DeviceFont,
+// TForm::DeviceClientSize, DevicePosition; desktop_scale.h).
 //
 // What a peer reports back, and through which call:
 //   - a click on a button (the mouse released over it): TControl::Click;
@@ -60,6 +62,7 @@
 #include <string>
 #include <string_view>
 
+#include "desktop_scale.h"
 #include "edit_undo.h"
 #include "geometry.h"
 #include "show_command.h"
@@ -118,7 +121,10 @@ class Backend {
     virtual std::unique_ptr<ControlPeer> CreateBitBtnPeer(TBitBtn& button, FormPeer& parent) = 0;
     virtual std::unique_ptr<ControlPeer> CreateImagePeer(TImage& image, FormPeer& parent) = 0;
 
-    // The size of a single line of Windows-1251 text; its height is the font's line height.
+    // The desktop's scale the forms are made at (desktop_scale.h), as the system tells it.
+    virtual DesktopScale Scale() = 0;
+    // The size of a single line of Windows-1251 text in the font as given, in device
+    // pixels; its height is the font's line height.
     virtual TSize TextExtent(const TFont& font, std::string_view text) = 0;
     virtual int DisplayBitsPerPixel() = 0;
     // The full path of the running program, UTF-8.

@@ -10,37 +10,57 @@ TRect Inset(const TRect& r, int by) {
     return {r.left + by, r.top + by, r.width - 2 * by, r.height - 2 * by};
 }
 
-// One pixel at a time: a glyph is a few hundred pixels, and this leaves the face untouched
-// wherever the glyph is transparent.
-void PaintGlyph(TCanvas& canvas, const TBitmap& glyph, TPoint at) {
-    for (int y = 0; y < glyph.Height(); ++y)
-        for (int x = 0; x < glyph.Width(); ++x)
-            if (glyph.Opaque(x, y)) canvas.SetPixel({at.x + x, at.y + y}, glyph.Pixel(x, y));
+// A one-pixel frame `width` pixels wide: that many one-pixel frames, each inside the last.
+void Frame(TCanvas& canvas, const TRect& r, TColor color, int width) {
+    for (int i = 0; i < width; ++i) canvas.FrameRect(Inset(r, i), color);
 }
 
+// One pixel at a time, each a block of `block` pixels: a glyph is a few hundred pixels, and
+// this leaves the face untouched wherever the glyph is transparent.
+void PaintGlyph(TCanvas& canvas, const TBitmap& glyph, TPoint at, int block) {
+    for (int y = 0; y < glyph.Height(); ++y)
+        for (int x = 0; x < glyph.Width(); ++x) {
+            if (!glyph.Opaque(x, y)) continue;
+            const auto colour = glyph.Pixel(x, y);
+            for (int dy = 0; dy < block; ++dy)
+                for (int dx = 0; dx < block; ++dx)
+                    canvas.SetPixel({at.x + x * block + dx, at.y + y * block + dy}, colour);
+        }
+}
+
+// `bounds` is the button's device rectangle; every other size comes from the logical
+// layout at the button's scale.
 void PaintFace(TCanvas& canvas, const TRect& bounds, const TButton& button, const TBitmap& glyph,
                int spacing, ButtonState state) {
+    const auto scale = button.Scale();
+    const int line = scale.LineWidth();
     canvas.FillRect(bounds, clBtnFace);
     TRect edge = bounds;
     if (state.focused || state.pressed) {
-        canvas.FrameRect(edge, cl3DDkShadow);
-        edge = Inset(edge, 1);
+        Frame(canvas, edge, cl3DDkShadow, line);
+        edge = Inset(edge, line);
     }
     if (state.pressed)
-        canvas.FrameRect(edge, clBtnShadow);
+        Frame(canvas, edge, clBtnShadow, line);
     else
-        canvas.RaisedEdge(edge);
+        canvas.RaisedEdge(edge, line);
     {
-        const CanvasClip clip(canvas, Inset(bounds, 2));
-        const auto text = canvas.TextExtent(button.Font(), button.Caption());
-        const auto layout =
-            LayOutGlyphButton({bounds.width, bounds.height}, {glyph.Width(), glyph.Height()}, text,
-                              spacing, state.pressed);
-        PaintGlyph(canvas, glyph, {bounds.left + layout.glyph.x, bounds.top + layout.glyph.y});
-        canvas.Text({bounds.left + layout.caption.x, bounds.top + layout.caption.y}, button.Font(),
+        const CanvasClip clip(canvas, Inset(bounds, 2 * line));
+        const auto font = button.DeviceFont();
+        const auto text = canvas.TextExtent(font, button.Caption());
+        // The glyph's cell is its logical size scaled; the art stands centred in it.
+        const TRect cell{0, 0, glyph.Width(), glyph.Height()};
+        const auto art = scale.PixelArtRect(cell);
+        const auto layout = LayOutGlyphButton({bounds.width, bounds.height},
+                                              {scale.Rect(cell).width, scale.Rect(cell).height},
+                                              text, scale.Length(spacing), state.pressed, line);
+        PaintGlyph(canvas, glyph,
+                   {bounds.left + layout.glyph.x + art.left, bounds.top + layout.glyph.y + art.top},
+                   scale.PixelBlock());
+        canvas.Text({bounds.left + layout.caption.x, bounds.top + layout.caption.y}, font,
                     button.Caption());
     }
-    if (state.focused) canvas.FocusRect(Inset(bounds, 4));
+    if (state.focused) canvas.FocusRect(Inset(bounds, scale.Length(4)), line);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // What the model paints with: the few drawing operations that labels, pictures and the
 // classic button face need, each backend implementing them once in its toolkit's calls
 // (fltk/fltk_canvas, win32/gdi_canvas). Coordinates are those of the surface the backend
-// hands over (the form's client area, or a windowed control's own); texts are
+// hands over (the form's client area, or a windowed control's own), in device pixels:
+// the painters map the layout's logical pixels there (desktop_scale.h); texts are
 // Windows-1251.
 
 #include <exception>
@@ -30,10 +31,11 @@ class TCanvas {
     virtual void FillRect(const TRect& r, TColor color) = 0;
     // A one-pixel outline just inside the rectangle.
     virtual void FrameRect(const TRect& r, TColor color) = 0;
-    // The two-pixel raised edge of a push button, just inside the rectangle.
-    virtual void RaisedEdge(const TRect& r) = 0;
-    // The dotted rectangle that marks the focus.
-    virtual void FocusRect(const TRect& r) = 0;
+    // The raised edge of a push button, just inside the rectangle: its two lines each
+    // `lineWidth` pixels wide.
+    virtual void RaisedEdge(const TRect& r, int lineWidth) = 0;
+    // The dotted rectangle that marks the focus, its line `lineWidth` pixels wide.
+    virtual void FocusRect(const TRect& r, int lineWidth) = 0;
     virtual void SetPixel(TPoint at, TRGB color) = 0;
 
     // One line in the font and its colour, its text box's top-left corner at `at`, on no

@@ -11,6 +11,7 @@
 #include "backend.h"
 #include "colors.h"
 #include "component.h"
+#include "desktop_scale.h"
 #include "font.h"
 #include "keyboard.h"
 #include "scaling.h"
@@ -41,6 +42,11 @@ class TControl : public TComponent {
     void SetParent(TWinControl* parent);
     // The form this control stands on, or null.
     TForm* ParentForm() const;
+    // The desktop's scale of its form (1 without one), and the rectangle and font at the
+    // device's pixels, which its peer makes and paints.
+    virtual DesktopScale Scale() const;
+    TRect DeviceRect() const { return Scale().Rect(bounds_); }
+    TFont DeviceFont() const { return Scale().Font(font_); }
 
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
@@ -68,6 +74,11 @@ class TControl : public TComponent {
 
   protected:
     void SetPeer(std::unique_ptr<ControlPeer> peer);
+    // A single line of text in this control's font, measured at the device's pixels and
+    // given in logical ones, rounded up so that it fits.
+    TSize TextExtent(Backend& backend, std::string_view text) const;
+    // The height of the font's digit zero, measured at the device's pixels, in logical ones.
+    int TextHeight(Backend& backend) const;
     void Invalidate();
     virtual void FontChanged();
 

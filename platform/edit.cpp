@@ -96,7 +96,7 @@ bool TEdit::ReadProperty(const LayoutProperty& property, const ResourceLookup& r
 }
 
 void TEdit::AdjustSize(Backend& backend) {
-    SetBounds(Left(), Top(), Width(), backend.TextExtent(Font(), "0").height + BorderHeight);
+    SetBounds(Left(), Top(), Width(), TextHeight(backend) + BorderHeight);
 }
 
 void TEdit::CreatePeer(Backend& backend, FormPeer* parent) {

@@ -23,7 +23,8 @@ TForm::TForm(TComponent* owner, std::string_view layoutResource, const ResourceL
         throw EReadError(source + ", " + error.Message());
     }
     auto& backend = Application->GetBackend();
-    const int measured = backend.TextExtent(Font(), "0").height;
+    scale_ = backend.Scale();
+    const int measured = TextHeight(backend);
     if (measured > 0 && measured != designTextHeight_) ScaleBy(measured, designTextHeight_);
     ArrangeControls(backend);
     CreatePeer(backend, nullptr);
@@ -38,6 +39,35 @@ TForm* TControl::ParentForm() const {
     for (auto* control = Parent(); control; control = control->Parent())
         if (auto* form = dynamic_cast<TForm*>(control)) return form;
     return nullptr;
+}
+
+DesktopScale TControl::Scale() const {
+    const auto* form = ParentForm();
+    return form ? form->Scale() : DesktopScale{};
+}
+
+TSize TControl::TextExtent(Backend& backend, std::string_view text) const {
+    return Scale().LogicalExtent(backend.TextExtent(DeviceFont(), text));
+}
+
+int TControl::TextHeight(Backend& backend) const {
+    return Scale().LogicalTextHeight(backend.TextExtent(DeviceFont(), "0").height, Font());
+}
+
+void TForm::ChangeScale(DesktopScale scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    // The layout stays as it is in logical pixels; only what was measured at the device's
+    // pixels is measured again.
+    if (Application) ArrangeControls(Application->GetBackend());
+    if (WindowPeer()) WindowPeer()->BoundsChanged();
+    for (int i = 0; i < ControlCount(); ++i) {
+        auto* peer = Controls(i)->Peer();
+        if (!peer) continue;
+        peer->BoundsChanged();
+        peer->Invalidate();
+    }
+    Invalidate();
 }
 
 TIcon* TForm::Icon() const {

@@ -34,6 +34,14 @@ class TForm : public TWinControl, public FocusHost {
 
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
+    // The desktop's scale the window is shown at: the backend's at creation. The client
+    // area and the outer corner at the device's pixels.
+    DesktopScale Scale() const override { return scale_; }
+    TSize DeviceClientSize() const { return scale_.Size({clientWidth_, clientHeight_}); }
+    TPoint DevicePosition() const { return scale_.Point({Left(), Top()}); }
+    // The window moved to a screen of another scale (the peer reports it): the controls
+    // are measured again and every peer follows at the new device sizes.
+    void ChangeScale(DesktopScale scale);
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     const TBorderIcons& BorderIcons() const { return borderIcons_; }
     TPosition Position() const { return position_; }
@@ -81,6 +89,7 @@ class TForm : public TWinControl, public FocusHost {
     void ArrangeControls(Backend& backend);
 
     int clientWidth_ = 0, clientHeight_ = 0;
+    DesktopScale scale_;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
     TPosition position_ = TPosition::poDesigned;

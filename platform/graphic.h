@@ -5,6 +5,7 @@
 #include <span>
 
 class TBitmap;
+class DesktopScale;
 
 class TGraphic {
   public:
@@ -16,4 +17,10 @@ class TGraphic {
     // The pixels to show on a display of this many bits per pixel. Decoded on the first
     // call and cached; may throw EInvalidGraphic (EJPEG for a broken JPEG stream).
     virtual const TBitmap& Bitmap(int displayBitsPerPixel) = 0;
+    // The pixels for a desktop at `scale` (desktop_scale.h): a graphic that can make them
+    // at the scale's device size does so (a JPEG picture decodes there); the others give
+    // their own pixels, which are then pixel art, enlarged in whole blocks where drawn.
+    virtual const TBitmap& ScaledBitmap(int displayBitsPerPixel, const DesktopScale&) {
+        return Bitmap(displayBitsPerPixel);
+    }
 };

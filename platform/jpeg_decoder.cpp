@@ -1,5 +1,6 @@
 #include "jpeg_decoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -35,6 +36,7 @@ struct Job {
     std::span<const unsigned char> stream;
     bool headerOnly = false;
     bool quantize = false;
+    int eighths = 8;
     jpeg_decompress_struct cinfo{};
     ErrorManager error{};
     JpegSize size;
@@ -47,9 +49,9 @@ struct Job {
     ~Job() { jpeg_destroy_decompress(&cinfo); }
 };
 
-void Configure(jpeg_decompress_struct& cinfo, bool quantize) {
-    cinfo.scale_num = 1;
-    cinfo.scale_denom = 1;
+void Configure(jpeg_decompress_struct& cinfo, bool quantize, int eighths) {
+    cinfo.scale_num = static_cast<unsigned>(eighths);
+    cinfo.scale_denom = 8;
     cinfo.do_block_smoothing = TRUE;
     cinfo.dct_method = JDCT_FLOAT;
     cinfo.do_fancy_upsampling = TRUE;
@@ -85,13 +87,16 @@ void Run(Job& job) {
         return;
     }
     // Checked before decoding starts: two-pass quantisation buffers the whole image.
-    if (3ull * cinfo.image_width * cinfo.image_height > kMaxSamples) {
+    const unsigned long long scaled = (cinfo.image_width * job.eighths + 7ull) / 8 *
+                                      ((cinfo.image_height * job.eighths + 7ull) / 8);
+    if (3ull * cinfo.image_width * cinfo.image_height > kMaxSamples || 3 * scaled > kMaxSamples) {
         job.tooLarge = true;
         jpeg_destroy_decompress(&cinfo);
         return;
     }
-    Configure(cinfo, job.quantize);
+    Configure(cinfo, job.quantize, job.eighths);
     jpeg_start_decompress(&cinfo);
+    job.size = {static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height)};
     const std::size_t stride = std::size_t(cinfo.output_width) * cinfo.output_components;
     job.samples.resize(stride * cinfo.output_height);
     if (job.quantize)  // the colour map lives until finish: copy it now
@@ -124,10 +129,11 @@ JpegSize ReadJpegHeader(std::span<const unsigned char> stream) {
     return job.size;
 }
 
-TBitmap DecodeJpeg(std::span<const unsigned char> stream, bool quantize) {
+TBitmap DecodeJpeg(std::span<const unsigned char> stream, bool quantize, int eighths) {
     Job job;
     job.stream = stream;
     job.quantize = quantize;
+    job.eighths = std::clamp(eighths, 1, 16);
     RunOrThrow(job);
     const int w = job.size.width, h = job.size.height;
     if (quantize) return TBitmap(w, h, std::move(job.samples), std::move(job.palette));

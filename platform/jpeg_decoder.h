@@ -13,7 +13,8 @@ struct JpegSize {
 // Reads the stream's header only.
 JpegSize ReadJpegHeader(std::span<const unsigned char> stream);
 
-// Decodes the whole stream at full scale with block smoothing, the floating-point inverse
-// DCT and fancy upsampling: to 24-bit colour, or when `quantize`, to at most 236 colours
-// by two-pass quantisation with Floyd-Steinberg dithering, the colour map as palette.
-TBitmap DecodeJpeg(std::span<const unsigned char> stream, bool quantize);
+// Decodes the whole stream with block smoothing, the floating-point inverse DCT and fancy
+// upsampling: to 24-bit colour, or when `quantize`, to at most 236 colours by two-pass
+// quantisation with Floyd-Steinberg dithering, the colour map as palette. At full scale,
+// or at libjpeg's own scale of `eighths`/8 (1 to 16), each side rounded up.
+TBitmap DecodeJpeg(std::span<const unsigned char> stream, bool quantize, int eighths = 8);

@@ -1,5 +1,7 @@
 #include "jpeg_image.h"
 
+#include "bitmap_scaling.h"
+#include "desktop_scale.h"
 #include "exceptions.h"
 #include "jpeg_decoder.h"
 
@@ -10,6 +12,7 @@ void TJPEGImage::LoadFromBytes(std::span<const unsigned char> bytes) {
     height_ = size.height;
     truecolor_.reset();
     quantized_.reset();
+    scaled_.reset();
 }
 
 const TBitmap& TJPEGImage::Bitmap(int displayBitsPerPixel) {
@@ -20,4 +23,21 @@ const TBitmap& TJPEGImage::Bitmap(int displayBitsPerPixel) {
         cache = std::make_unique<TBitmap>(DecodeJpeg(stream_, quantize));
     }
     return *cache;
+}
+
+const TBitmap& TJPEGImage::ScaledBitmap(int displayBitsPerPixel, const DesktopScale& scale) {
+    if (scale.IsUnit()) return Bitmap(displayBitsPerPixel);
+    const bool quantize = displayBitsPerPixel <= 8;
+    if (!scaled_ || scaledDpi_ != scale.Dpi() || scaledQuantized_ != quantize) {
+        if (stream_.empty()) throw EInvalidGraphic("No JPEG image has been loaded");
+        const auto decoding = scale.JpegDecodingFor({width_, height_});
+        scaled_.reset();  // the last scale's pixels go before the next come
+        auto decoded = DecodeJpeg(stream_, quantize, decoding.eighths);
+        if (decoded.Width() != decoding.size.width || decoded.Height() != decoding.size.height)
+            decoded = Resample(decoded, decoding.size);
+        scaled_ = std::make_unique<TBitmap>(std::move(decoded));
+        scaledDpi_ = scale.Dpi();
+        scaledQuantized_ = quantize;
+    }
+    return *scaled_;
 }

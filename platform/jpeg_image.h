@@ -19,9 +19,15 @@ class TJPEGImage : public TGraphic {
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     const TBitmap& Bitmap(int displayBitsPerPixel) override;  // throws EJPEG
+    // Decoded at libjpeg's scale M/8 at or above the desktop's, then resampled smoothly
+    // where that is not the device size; the last scale asked for is kept.
+    const TBitmap& ScaledBitmap(int displayBitsPerPixel, const DesktopScale& scale) override;
 
   private:
     std::vector<unsigned char> stream_;
     int width_ = 0, height_ = 0;
     std::unique_ptr<TBitmap> truecolor_, quantized_;
+    std::unique_ptr<TBitmap> scaled_;
+    int scaledDpi_ = 0;
+    bool scaledQuantized_ = false;
 };

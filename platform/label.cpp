@@ -17,7 +17,7 @@ bool TLabel::ReadProperty(const LayoutProperty& property, const ResourceLookup& 
 
 void TLabel::AdjustSize(Backend& backend) {
     if (!autoSize_) return;
-    const auto extent = backend.TextExtent(Font(), Caption());
+    const auto extent = TextExtent(backend, Caption());
     SetBounds(Left(), Top(), extent.width, extent.height);
 }
 

@@ -5,8 +5,8 @@
 
 void PaintLabel(TCanvas& canvas, const TLabel& label) {
     if (!label.Visible()) return;
-    const auto& r = label.BoundsRect();
+    const auto r = label.DeviceRect();
     const CanvasClip clip(canvas, r);
     if (!label.Transparent()) canvas.FillRect(r, label.Color());
-    canvas.Text({r.left, r.top}, label.Font(), label.Caption());
+    canvas.Text({r.left, r.top}, label.DeviceFont(), label.Caption());
 }

@@ -4,12 +4,15 @@
 // the window colour shows. The graphic's bitmap for the display's depth is converted for
 // the toolkit once and kept until the control is invalidated; on a display of 8 bits or
 // fewer an indexed bitmap keeps its own palette. A picture that cannot be decoded is
-// reported once, after painting, and then left unpainted until invalidated.
+// reported once, after painting, and then left unpainted until invalidated. On a scaled
+// desktop it covers the control's device rectangle: a JPEG picture decoded at the scale,
+// other graphics as pixel art in whole blocks (desktop_scale.h).
 // Each image control's peer owns one.
 
 #include <memory>
 
 #include "canvas.h"
+#include "desktop_scale.h"
 
 class TGraphic;
 class TImage;
@@ -24,11 +27,13 @@ class PicturePainter {
     void Paint(TCanvas& canvas);
 
   private:
-    void Prepare(TCanvas& canvas, TGraphic& graphic);
+    void Prepare(TCanvas& canvas, TGraphic& graphic, const DesktopScale& scale);
 
     TImage& image_;
     int depth_;
-    const TGraphic* prepared_ = nullptr;  // what bitmap_ was converted from
+    const TGraphic* prepared_ = nullptr;  // what bitmap_ was converted from, and at what scale
+    DesktopScale preparedScale_;
+    TPoint offset_;  // of bitmap_ from the control's corner
     bool failed_ = false;
     std::unique_ptr<PreparedBitmap> bitmap_;
 };

@@ -2,7 +2,10 @@
 // from exec to the first painted frame (the picture's pixels on the screen) and the peak
 // resident memory after it, over interleaved runs (floor, program, floor, ...).
 // Usage: startup_bench [RUNS]   (20 by default)
+//        startup_bench RUNS --dpi DPI
 //        startup_bench RUNS --wine WINE_RUN PROGRAM.exe FLOOR.exe
+//   With --dpi the X server's desktop says Xft.dpi DPI (192 for 200 %), on a screen large
+//   enough for the scaled window; the floor knows no scale and stays as it is.
 //   The second form measures the Windows build under Wine, WINE_RUN being the build's
 //   runner, beside the Win32 floor (bench/windows/floor_win32.cpp) given the program's
 //   client area. The floor paints no picture: each subject's probe watches the rows of
@@ -150,9 +153,13 @@ int main(int argc, char** argv) try {
     const int runs = args.empty() ? 20 : std::atoi(args[0].c_str());
     if (runs < 1) throw std::invalid_argument("RUNS must be a positive number");
     const bool wine = args.size() == 5 && args[1] == "--wine";
-    if (args.size() > 1 && !wine)
-        throw std::invalid_argument("usage: startup_bench [RUNS [--wine WINE_RUN PROGRAM FLOOR]]");
-    XServer server;
+    const bool scaled = args.size() == 3 && args[1] == "--dpi";
+    if (args.size() > 1 && !wine && !scaled)
+        throw std::invalid_argument(
+            "usage: startup_bench [RUNS [--dpi DPI | --wine WINE_RUN PROGRAM FLOOR]]");
+    ServerOptions options;
+    if (scaled) options.with_size(2560, 1600).with_xft_dpi(std::atoi(args[2].c_str()));
+    XServer server(options);
     Subject program("program",
                     wine ? std::vector{args[2], args[3]} : std::vector<std::string>{KELMARUS_EXE});
     const ProbedStrips strips = wine ? WholeClient : PictureRows;

@@ -3,6 +3,9 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+#include <utility>
+
 #include "fltk/fonts.h"
 
 namespace fltk_backend {
@@ -17,55 +20,75 @@ void DrawFrame(int x, int y, int w, int h, TColor topLeft, TColor bottomRight) {
     fl_yxline(x + w - 1, y, y + h - 1);
 }
 
-void DrawSunkenEdge(int x, int y, int w, int h) {
-    DrawFrame(x, y, w, h, clBtnShadow, clBtnHighlight);
-    DrawFrame(x + 1, y + 1, w - 2, h - 2, cl3DDkShadow, cl3DLight);
-}
+namespace {
 
-void DrawRaisedEdge(int x, int y, int w, int h) {
-    DrawFrame(x, y, w, h, clBtnHighlight, cl3DDkShadow);
-    DrawFrame(x + 1, y + 1, w - 2, h - 2, cl3DLight, clBtnShadow);
-}
-
-void DrawFocusRect(int x, int y, int w, int h) {
-    fl_color(ToNative(clBlack));
-    for (int i = 0; i < w; i += 2) {
-        fl_point(x + i, y);
-        fl_point(x + i, y + h - 1);
+// Two frames of `lineWidth` one-pixel frames each, the outer then the inner.
+void DrawEdge(int x, int y, int w, int h, int lineWidth, TColor outerTopLeft,
+              TColor outerBottomRight, TColor innerTopLeft, TColor innerBottomRight) {
+    for (int i = 0; i < 2 * lineWidth; ++i) {
+        const bool outer = i < lineWidth;
+        DrawFrame(x + i, y + i, w - 2 * i, h - 2 * i, outer ? outerTopLeft : innerTopLeft,
+                  outer ? outerBottomRight : innerBottomRight);
     }
-    for (int j = 0; j < h; j += 2) {
-        fl_point(x, y + j);
-        fl_point(x + w - 1, y + j);
+}
+
+}  // namespace
+
+void DrawSunkenEdge(int x, int y, int w, int h, int lineWidth) {
+    DrawEdge(x, y, w, h, lineWidth, clBtnShadow, clBtnHighlight, cl3DDkShadow, cl3DLight);
+}
+
+void DrawRaisedEdge(int x, int y, int w, int h, int lineWidth) {
+    DrawEdge(x, y, w, h, lineWidth, clBtnHighlight, cl3DDkShadow, cl3DLight, clBtnShadow);
+}
+
+void DrawFocusRect(int x, int y, int w, int h, int lineWidth) {
+    fl_color(ToNative(clBlack));
+    const int d = lineWidth;
+    for (int i = 0; i < w; i += 2 * d) {
+        fl_rectf(x + i, y, d, d);
+        fl_rectf(x + i, y + h - d, d, d);
+    }
+    for (int j = 0; j < h; j += 2 * d) {
+        fl_rectf(x, y + j, d, d);
+        fl_rectf(x + w - d, y + j, d, d);
     }
 }
 
 namespace {
 
-// A box type drawn by `drawEdge`, two pixels wide, inside filled with the widget's colour.
-template <void (*drawEdge)(int, int, int, int)>
+// A box type drawn by `drawEdge`, two lines of `width` pixels, inside filled with the
+// widget's colour.
+template <void (*drawEdge)(int, int, int, int, int), int width>
 void DrawBox(int x, int y, int w, int h, Fl_Color background) {
-    drawEdge(x, y, w, h);
+    drawEdge(x, y, w, h, width);
     fl_color(background);
-    fl_rectf(x + 2, y + 2, w - 4, h - 4);
+    fl_rectf(x + 2 * width, y + 2 * width, w - 4 * width, h - 4 * width);
 }
 
-// The box types take the first free values: Fl_Boxtype's end at 63, FL_FREE_BOXTYPE + 7.
-Fl_Boxtype BoxType(int offset, Fl_Box_Draw_F* draw) {
-    const auto type = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + offset);
-    Fl::set_boxtype(type, draw, 2, 2, 4, 4);
-    return type;
+// The box types take the free values: Fl_Boxtype's end at 63, FL_FREE_BOXTYPE + 7, room
+// for the two edges at four widths.
+template <void (*drawEdge)(int, int, int, int, int), int... widths>
+Fl_Boxtype BoxType(int first, int lineWidth, std::integer_sequence<int, widths...>) {
+    static const Fl_Boxtype types[] = {[&] {
+        const auto type = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + first + widths);
+        const int edge = 2 * (widths + 1);
+        Fl::set_boxtype(type, DrawBox<drawEdge, widths + 1>, edge, edge, 2 * edge, 2 * edge);
+        return type;
+    }()...};
+    return types[std::clamp(lineWidth, 1, kMaxBoxLineWidth) - 1];
 }
 
 }  // namespace
 
-Fl_Boxtype SunkenBox() {
-    static const auto type = BoxType(0, DrawBox<DrawSunkenEdge>);
-    return type;
+Fl_Boxtype SunkenBox(int lineWidth) {
+    return BoxType<DrawSunkenEdge>(0, lineWidth,
+                                   std::make_integer_sequence<int, kMaxBoxLineWidth>());
 }
 
-Fl_Boxtype RaisedBox() {
-    static const auto type = BoxType(1, DrawBox<DrawRaisedEdge>);
-    return type;
+Fl_Boxtype RaisedBox(int lineWidth) {
+    return BoxType<DrawRaisedEdge>(kMaxBoxLineWidth, lineWidth,
+                                   std::make_integer_sequence<int, kMaxBoxLineWidth>());
 }
 
 }  // namespace fltk_backend

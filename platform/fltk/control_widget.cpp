@@ -11,7 +11,7 @@ void AttachWidget(Fl_Widget& widget, TControl& control, FormPeer& parent) {
 }
 
 void FollowBounds(Fl_Widget& widget, const TControl& control) {
-    const auto& r = control.BoundsRect();
+    const auto r = control.DeviceRect();
     if (widget.x() == r.left && widget.y() == r.top && widget.w() == r.width &&
         widget.h() == r.height)
         return;

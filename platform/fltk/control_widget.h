@@ -11,7 +11,7 @@ namespace fltk_backend {
 
 // Places the widget on the window and records its control in user_data().
 void AttachWidget(Fl_Widget& widget, TControl& control, FormPeer& parent);
-// Moves and sizes the widget to the control's rectangle.
+// Moves and sizes the widget to the control's rectangle at the device's pixels.
 void FollowBounds(Fl_Widget& widget, const TControl& control);
 // Paints the widget again, and what lies beneath it when it is transparent.
 void Repaint(Fl_Widget& widget, bool transparent);

@@ -80,7 +80,7 @@ std::optional<EditCommand> PopUpEditMenu(const Fl_Input& field, int x, int y,
     Fl_Group::current(nullptr);
     Fl_Menu_Button style(0, 0, 0, 0);
     Fl_Group::current(current);
-    style.box(RaisedBox());
+    style.box(RaisedBox(Fl::box_dx(field.box()) / 2));  // the field's line width
     style.color(ToNative(clMenu));
     style.selection_color(ToNative(clHighlight));
     style.textcolor(ToNative(clMenuText));

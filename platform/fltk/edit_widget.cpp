@@ -82,7 +82,6 @@ class LatinKeySwap {
 }  // namespace
 
 EditWidget::EditWidget(TEdit& edit, FormPeer& parent) : Fl_Input(0, 0, 0, 0), edit_(edit) {
-    box(SunkenBox());
     maximum_size(INT_MAX);
     readonly(edit.ReadOnly());
     selection_color(ToNative(clHighlight));
@@ -156,7 +155,8 @@ void EditWidget::BoundsChanged() {
 }
 
 void EditWidget::Invalidate() {
-    const auto font = ToNative(edit_.Font());
+    const auto font = ToNative(edit_.DeviceFont());
+    box(SunkenBox(edit_.Scale().LineWidth()));
     textfont(font.face);
     textsize(font.size);
     textcolor(ToNative(edit_.Font().Color));

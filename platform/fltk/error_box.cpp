@@ -19,16 +19,29 @@ namespace fltk_backend {
 
 namespace {
 
-// Metrics of the classic message box at 96 dots per inch, in the controls' font.
-const TFont kFont{};
-constexpr int kMargin = 11;
-constexpr int kIconTextGap = 17;
-constexpr int kTextRightMargin = 17;
-constexpr int kTextButtonGap = 14;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 23;
-constexpr int kCaptionAllowance = 110;  // the title bar's icon and buttons beside the caption
-constexpr int kFrameAllowance = 40;     // title bar and frame above and below the box
+// Metrics of the classic message box at 96 dots per inch, in the controls' font, and at
+// the device's pixels of a scaled desktop.
+struct TBoxMetrics {
+    explicit TBoxMetrics(const DesktopScale& scale)
+        : font(scale.Font(TFont{})),
+          line(scale.LineWidth()),
+          margin(scale.Length(11)),
+          iconTextGap(scale.Length(17)),
+          textRightMargin(scale.Length(17)),
+          textButtonGap(scale.Length(14)),
+          buttonWidth(scale.Length(75)),
+          buttonHeight(scale.Length(23)),
+          focusInset(scale.Length(4)),
+          icon(scale.Length(kStopIconSize)),
+          captionAllowance(scale.Length(110)),
+          frameAllowance(scale.Length(40)) {}
+    TFont font;
+    int line;
+    int margin, iconTextGap, textRightMargin, textButtonGap;
+    int buttonWidth, buttonHeight, focusInset, icon;
+    int captionAllowance;  // the title bar's icon and buttons beside the caption
+    int frameAllowance;    // title bar and frame above and below the box
+};
 constexpr const char* kButtonText = "OK";
 
 // Caption and text as message boxes put them on the clipboard.
@@ -42,15 +55,15 @@ std::string ClipboardText(std::string_view caption, std::string_view text) {
 // The message, drawn as plain text: no '@' symbols, no '&' shortcuts.
 class TMessageText : public Fl_Widget {
   public:
-    TMessageText(int x, int y, int w, int h, std::string text, int wrapWidth)
-        : Fl_Widget(x, y, w, h), text_(std::move(text)), wrapWidth_(wrapWidth) {
+    TMessageText(int x, int y, int w, int h, std::string text, int wrapWidth, TFont font)
+        : Fl_Widget(x, y, w, h), text_(std::move(text)), wrapWidth_(wrapWidth), font_(font) {
         clear_visible_focus();
     }
 
   protected:
     void draw() override {
         fl_push_clip(x(), y(), w(), h());
-        SelectFont(kFont);
+        SelectFont(font_);
         fl_draw(text_.c_str(), x(), y(), wrapWidth_, h(),
                 FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_WRAP, nullptr, 0);
         fl_pop_clip();
@@ -59,12 +72,14 @@ class TMessageText : public Fl_Widget {
   private:
     std::string text_;
     int wrapWidth_;
+    TFont font_;
 };
 
 // The default push button: black frame, raised 3D edge, dotted focus rectangle.
 class TDefaultButton : public Fl_Button {
   public:
-    TDefaultButton(int x, int y, int w, int h) : Fl_Button(x, y, w, h) {}
+    TDefaultButton(int x, int y, const TBoxMetrics& metrics)
+        : Fl_Button(x, y, metrics.buttonWidth, metrics.buttonHeight), metrics_(metrics) {}
 
     // Space pushes the button while it is held and clicks on release, as Windows does.
     int handle(int event) override {
@@ -85,19 +100,27 @@ class TDefaultButton : public Fl_Button {
   protected:
     void draw() override {
         const bool pressed = value() != 0;
+        const int line = metrics_.line;
         fl_color(ToNative(clBtnFace));
         fl_rectf(x(), y(), w(), h());
-        DrawFrame(x(), y(), w(), h(), cl3DDkShadow, cl3DDkShadow);
+        for (int i = 0; i < line; ++i)
+            DrawFrame(x() + i, y() + i, w() - 2 * i, h() - 2 * i, cl3DDkShadow, cl3DDkShadow);
         if (pressed)
-            DrawFrame(x() + 1, y() + 1, w() - 2, h() - 2, clBtnShadow, clBtnShadow);
+            for (int i = line; i < 2 * line; ++i)
+                DrawFrame(x() + i, y() + i, w() - 2 * i, h() - 2 * i, clBtnShadow, clBtnShadow);
         else
-            DrawRaisedEdge(x() + 1, y() + 1, w() - 2, h() - 2);
-        const int shift = pressed ? 1 : 0;
-        SelectFont(kFont);
+            DrawRaisedEdge(x() + line, y() + line, w() - 2 * line, h() - 2 * line, line);
+        const int shift = pressed ? line : 0;
+        SelectFont(metrics_.font);
         fl_color(ToNative(clBtnText));
         fl_draw(kButtonText, x() + shift, y() + shift, w(), h(), FL_ALIGN_CENTER, nullptr, 0);
-        if (Fl::focus() == this) DrawFocusRect(x() + 4, y() + 4, w() - 8, h() - 8);
+        const int inset = metrics_.focusInset;
+        if (Fl::focus() == this)
+            DrawFocusRect(x() + inset, y() + inset, w() - 2 * inset, h() - 2 * inset, line);
     }
+
+  private:
+    TBoxMetrics metrics_;
 };
 
 class TErrorBoxWindow : public Fl_Double_Window {
@@ -145,40 +168,40 @@ struct TBoxLayout {
     int buttonX = 0, buttonY = 0;
 };
 
-TBoxLayout Layout(const std::string& caption, const std::string& text, int screenWidth,
-                  int screenHeight) {
+TBoxLayout Layout(const TBoxMetrics& m, const std::string& caption, const std::string& text,
+                  int screenWidth, int screenHeight) {
     TBoxLayout layout;
-    const int chrome = kMargin + kIconTextGap + kStopIconSize + kTextRightMargin;
-    layout.wrapWidth = std::max(screenWidth * 5 / 8 - chrome, kButtonWidth);
-    SelectFont(kFont);
+    const int chrome = m.margin + m.iconTextGap + m.icon + m.textRightMargin;
+    layout.wrapWidth = std::max(screenWidth * 5 / 8 - chrome, m.buttonWidth);
+    SelectFont(m.font);
     int w = layout.wrapWidth, h = 0;
     fl_measure(text.c_str(), w, h, 0);
-    const int maxTextHeight =
-        std::max(screenHeight - kFrameAllowance - 2 * kMargin - kTextButtonGap - kButtonHeight,
-                 kStopIconSize);
+    const int maxTextHeight = std::max(
+        screenHeight - m.frameAllowance - 2 * m.margin - m.textButtonGap - m.buttonHeight, m.icon);
     layout.textWidth = std::min(w, layout.wrapWidth);
     layout.textHeight = std::min(h, maxTextHeight);
 
-    layout.textX = kMargin + kStopIconSize + kIconTextGap;
+    layout.textX = m.margin + m.icon + m.iconTextGap;
     // A text shorter than the icon stands beside its middle.
-    layout.textY = kMargin + std::max(0, (kStopIconSize - layout.textHeight) / 2);
-    const int contentBottom = std::max(kMargin + kStopIconSize, layout.textY + layout.textHeight);
+    layout.textY = m.margin + std::max(0, (m.icon - layout.textHeight) / 2);
+    const int contentBottom = std::max(m.margin + m.icon, layout.textY + layout.textHeight);
 
-    TFont captionFont;  // title bars write in bold
+    TFont captionFont = m.font;  // title bars write in bold
     captionFont.Style.bold = true;
     SelectFont(captionFont);
-    const int captionWidth = static_cast<int>(fl_width(caption.c_str())) + kCaptionAllowance;
-    layout.width = std::max({layout.textX + layout.textWidth + kTextRightMargin,
-                             kButtonWidth + 2 * kMargin, std::min(captionWidth, screenWidth)});
-    layout.buttonX = (layout.width - kButtonWidth) / 2;
-    layout.buttonY = contentBottom + kTextButtonGap;
-    layout.height = layout.buttonY + kButtonHeight + kMargin;
+    const int captionWidth = static_cast<int>(fl_width(caption.c_str())) + m.captionAllowance;
+    layout.width = std::max({layout.textX + layout.textWidth + m.textRightMargin,
+                             m.buttonWidth + 2 * m.margin, std::min(captionWidth, screenWidth)});
+    layout.buttonX = (layout.width - m.buttonWidth) / 2;
+    layout.buttonY = contentBottom + m.textButtonGap;
+    layout.height = layout.buttonY + m.buttonHeight + m.margin;
     return layout;
 }
 
 }  // namespace
 
-void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8) {
+void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8,
+                  const DesktopScale& scale) {
     OpenDisplay();  // the box may be the first window of all
     const std::string caption(captionUtf8);
     const std::string text(textUtf8);
@@ -191,7 +214,8 @@ void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8) {
     } else {
         Fl::screen_work_area(screenX, screenY, screenW, screenH);
     }
-    const TBoxLayout layout = Layout(caption, text, screenW, screenH);
+    const TBoxMetrics metrics(scale);
+    const TBoxLayout layout = Layout(metrics, caption, text, screenW, screenH);
 
     // Centred on the main window (client areas, as FLTK places windows), kept on the screen.
     const int centreX = owner ? owner->x() + owner->w() / 2 : screenX + screenW / 2;
@@ -203,10 +227,10 @@ void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8) {
 
     TErrorBoxWindow box(x, y, layout.width, layout.height, caption, ClipboardText(caption, text));
     box.color(ToNative(clBtnFace));
-    new TStopIcon(kMargin, kMargin);
+    new TStopIcon(metrics.margin, metrics.margin, metrics.icon);
     new TMessageText(layout.textX, layout.textY, layout.textWidth, layout.textHeight, text,
-                     layout.wrapWidth);
-    auto* ok = new TDefaultButton(layout.buttonX, layout.buttonY, kButtonWidth, kButtonHeight);
+                     layout.wrapWidth, metrics.font);
+    auto* ok = new TDefaultButton(layout.buttonX, layout.buttonY, metrics);
     ok->callback([](Fl_Widget* button, void*) { button->window()->hide(); });
     box.end();
     box.size_range(layout.width, layout.height, layout.width, layout.height);

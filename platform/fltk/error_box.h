@@ -4,12 +4,16 @@
 
 #include <string_view>
 
+#include "desktop_scale.h"
+
 namespace fltk_backend {
 
 // Shows the box over the application's main window (the first one shown), which takes no
 // input while the box is open, and returns once the user has closed it: OK (click, Space
 // on it), Enter, Escape or the window's close button. Ctrl+C copies caption and text to
-// the clipboard. Both texts are UTF-8.
-void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8);
+// the clipboard. Both texts are UTF-8. Its metrics, fonts and icon are those of the
+// desktop's scale.
+void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8,
+                  const DesktopScale& scale = {});
 
 }  // namespace fltk_backend

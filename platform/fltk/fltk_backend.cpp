@@ -12,6 +12,8 @@
 //      frame request and the Motif hints (x11/window_hints).
 //  [X] Show (normal, minimized, maximized) and Hide: form_window, x11/window_hints.
 //  [X] Text, SetText, HoldsText, SelectAll of an edit: edit_widget.
+//  [X] Scale: here, from the desktop's Xft.dpi (x11/desktop_dpi), read once; the widgets
+//      stand at the model's device rectangles and fonts.
 //  [X] TextExtent: here, in the faces of fonts (the family from x11/font_family).
 //  [X] DisplayBitsPerPixel, ExecutablePath (/proc/self/exe): here.
 //  [X] StartupShowCommand: here, none, as X passes none.
@@ -45,6 +47,7 @@
 #include "fltk/label_widget.h"
 #include "fltk/native_text.h"
 #include "fltk/x11/clipboard_manager.h"
+#include "fltk/x11/desktop_dpi.h"
 #include "fltk/x11/display.h"
 #include "fltk/x11/grab_focus.h"
 #include "form.h"
@@ -77,6 +80,12 @@ class FltkBackend : public Backend {
         return std::make_unique<ImageWidget>(image, parent, DisplayBitsPerPixel());
     }
 
+    DesktopScale Scale() override {
+        OpenDisplay();
+        // Read once: a desktop that changes its scale restarts its programs' windows.
+        static const auto scale = DesktopScale::FromXftDpi(XftDpi().value_or(96));
+        return scale;
+    }
     TSize TextExtent(const TFont& font, std::string_view text) override {
         OpenDisplay();
         return FltkCanvas().TextExtent(font, text);
@@ -91,7 +100,7 @@ class FltkBackend : public Backend {
     }
     std::optional<int> StartupShowCommand() override { return std::nullopt; }  // X has none
     void ShowError(std::string_view caption, std::string_view text) override {
-        ShowErrorBox(ToNative(caption), ToNative(text));
+        ShowErrorBox(ToNative(caption), ToNative(text), Scale());
     }
     void Run(const std::function<bool()>& terminated) override {
         while (!terminated())

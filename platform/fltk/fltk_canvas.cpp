@@ -63,12 +63,12 @@ void FltkCanvas::FrameRect(const TRect& r, TColor color) {
     DrawFrame(r.left, r.top, r.width, r.height, color, color);
 }
 
-void FltkCanvas::RaisedEdge(const TRect& r) {
-    DrawRaisedEdge(r.left, r.top, r.width, r.height);
+void FltkCanvas::RaisedEdge(const TRect& r, int lineWidth) {
+    DrawRaisedEdge(r.left, r.top, r.width, r.height, lineWidth);
 }
 
-void FltkCanvas::FocusRect(const TRect& r) {
-    DrawFocusRect(r.left, r.top, r.width, r.height);
+void FltkCanvas::FocusRect(const TRect& r, int lineWidth) {
+    DrawFocusRect(r.left, r.top, r.width, r.height, lineWidth);
 }
 
 void FltkCanvas::SetPixel(TPoint at, TRGB color) {

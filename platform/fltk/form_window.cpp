@@ -24,7 +24,7 @@ TControl* ControlOf(const Fl_Widget* widget) {
 }  // namespace
 
 FormWindow::FormWindow(TForm& form)
-    : Fl_Double_Window(form.ClientWidth(), form.ClientHeight()), form_(form) {
+    : Fl_Double_Window(form.DeviceClientSize().width, form.DeviceClientSize().height), form_(form) {
     end();
     xclass("kelmarus");  // FLTK writes WM_CLASS as ("kelmarus", "Kelmarus")
     callback([](Fl_Widget*, void* data) { Guarded([&] { static_cast<TForm*>(data)->Close(); }); },
@@ -52,7 +52,7 @@ void FormWindow::AddControl(Fl_Widget& widget, bool windowed) {
 }
 
 void FormWindow::BoundsChanged() {
-    const int w = form_.ClientWidth(), h = form_.ClientHeight();
+    const auto [w, h] = form_.DeviceClientSize();
     size(w, h);
     if (!WindowFrameOf(form_).sizeable) size_range(w, h, w, h);
 }
@@ -68,7 +68,8 @@ void FormWindow::Show(TWindowState state) {
     if (!shown()) {
         const auto frame = RequestFrameExtents(WindowFrameOf(form_).border);
         // FLTK places the client area's corner; the stored position is the frame's.
-        const int x = form_.Left() + frame.left, y = form_.Top() + frame.top;
+        const auto corner = form_.DevicePosition();
+        const int x = corner.x + frame.left, y = corner.y + frame.top;
         position(x, y);
         show();
         MoveClientTo(*this, x, y);  // where FLTK kept it within a smaller screen

@@ -86,12 +86,14 @@ TRGB ToRgb(TColour c) {
     return {channel(c.r), channel(c.g), channel(c.b)};
 }
 
-// The average colour over the pixel's samples.
-TColour PixelColour(int x, int y, TColour background) {
+// The average colour over the samples of a pixel of an icon `size` pixels wide.
+TColour PixelColour(int x, int y, TColour background, int size) {
+    const double unit = double(kStopIconSize) / size;  // the drawing's pixels to one of ours
     TColour sum{0, 0, 0};
     for (int sy = 0; sy < kSamplesPerAxis; ++sy) {
         for (int sx = 0; sx < kSamplesPerAxis; ++sx) {
-            const TPoint p{x + (sx + 0.5) / kSamplesPerAxis, y + (sy + 0.5) / kSamplesPerAxis};
+            const TPoint p{(x + (sx + 0.5) / kSamplesPerAxis) * unit,
+                           (y + (sy + 0.5) / kSamplesPerAxis) * unit};
             const TColour c = ColourAt(p, background);
             sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
         }
@@ -102,19 +104,19 @@ TColour PixelColour(int x, int y, TColour background) {
 
 }  // namespace
 
-std::vector<unsigned char> StopIconPixels(TRGB background) {
+std::vector<unsigned char> StopIconPixels(TRGB background, int size) {
     std::vector<unsigned char> pixels;
-    pixels.reserve(kStopIconSize * kStopIconSize * 3);
-    for (int y = 0; y < kStopIconSize; ++y) {
-        for (int x = 0; x < kStopIconSize; ++x) {
-            const TRGB p = ToRgb(PixelColour(x, y, ToColour(background)));
+    pixels.reserve(static_cast<std::size_t>(size) * size * 3);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const TRGB p = ToRgb(PixelColour(x, y, ToColour(background), size));
             pixels.insert(pixels.end(), {p.r, p.g, p.b});
         }
     }
     return pixels;
 }
 
-TStopIcon::TStopIcon(int x, int y) : Fl_Widget(x, y, kStopIconSize, kStopIconSize) {
+TStopIcon::TStopIcon(int x, int y, int size) : Fl_Widget(x, y, size, size) {
     clear_visible_focus();
 }
 
@@ -123,14 +125,14 @@ void TStopIcon::draw() {
     if (pixels_.empty() || background != background_) {
         TRGB rgb;
         Fl::get_color(background, rgb.r, rgb.g, rgb.b);
-        pixels_ = StopIconPixels(rgb);
+        pixels_ = StopIconPixels(rgb, w());
         background_ = background;
     }
     // Pixel by pixel in the colours the controls draw with: FLTK's image drawing would
     // dither to its own colour cube on an indexed display.
-    for (int row = 0; row < kStopIconSize; ++row)
-        for (int column = 0; column < kStopIconSize; ++column) {
-            const auto* p = &pixels_[(static_cast<std::size_t>(row) * kStopIconSize + column) * 3];
+    for (int row = 0; row < h(); ++row)
+        for (int column = 0; column < w(); ++column) {
+            const auto* p = &pixels_[(static_cast<std::size_t>(row) * w() + column) * 3];
             fl_color(DrawingColor({p[0], p[1], p[2]}));
             fl_point(x() + column, y() + row);
         }

@@ -107,14 +107,23 @@ void GdiCanvas::FrameRect(const TRect& r, TColor color) {
     ::FrameRect(dc_, &area, BrushFor(color));
 }
 
-void GdiCanvas::RaisedEdge(const TRect& r) {
+// Each of the edge's two lines `lineWidth` times, each inside the last.
+void GdiCanvas::RaisedEdge(const TRect& r, int lineWidth) {
     RECT area = ToRect(r);
-    DrawEdge(dc_, &area, EDGE_RAISED, BF_RECT);
+    for (const UINT line : {UINT{BDR_RAISEDOUTER}, UINT{BDR_RAISEDINNER}})
+        for (int i = 0; i < lineWidth; ++i) {
+            DrawEdge(dc_, &area, line, BF_RECT);
+            InflateRect(&area, -1, -1);
+        }
 }
 
-void GdiCanvas::FocusRect(const TRect& r) {
-    const RECT area = ToRect(r);
-    DrawFocusRect(dc_, &area);
+// The system's dotted rectangle `lineWidth` times, each inside the last.
+void GdiCanvas::FocusRect(const TRect& r, int lineWidth) {
+    RECT area = ToRect(r);
+    for (int i = 0; i < lineWidth; ++i) {
+        DrawFocusRect(dc_, &area);
+        InflateRect(&area, -1, -1);
+    }
 }
 
 void GdiCanvas::SetPixel(TPoint at, TRGB color) {

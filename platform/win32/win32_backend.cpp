@@ -15,6 +15,7 @@
 //      menu's greyed items.
 //  [X] Show (normal, minimized, maximized) and Hide: form_window.
 //  [X] Text, SetText, HoldsText, SelectAll of an edit: edit_control.
+//  [ ] Scale: not yet, 1 whatever the DPI.
 //  [X] TextExtent: here, with the fonts of gdi.
 //  [X] DisplayBitsPerPixel, ExecutablePath (GetModuleFileNameW), StartupShowCommand
 //      (GetStartupInfoW): here.
@@ -105,6 +106,7 @@ class Win32Backend : public Backend {
         return std::make_unique<ImagePeer>(image, WindowOf(parent), DisplayBitsPerPixel());
     }
 
+    DesktopScale Scale() override { return {}; }
     TSize TextExtent(const TFont& font, std::string_view text) override {
         const ScreenDC screen;
         auto size = MeasureText(screen.Get(), font, text);

@@ -17,10 +17,18 @@
 // An X server with openbox, and whatever else the program needs to run on it.
 class Desktop {
   public:
+    Desktop() = default;
+    // A desktop at the scale of `dpi`, on a screen with room for the window at 200 %.
+    Desktop(int dpi, ServerOptions options)
+        : scale(DesktopScale::FromDpi(dpi)), server(options.with_size(2560, 1600)) {}
     virtual ~Desktop() = default;
     // One more instance of the program from `exe`, its main window painted and focused.
     virtual std::unique_ptr<ProgramInstance> Start(const std::string& exe = KELMARUS_EXE) = 0;
+    // Where the outer corner of an instance's main window stands, by the frame this system
+    // puts around its client area.
+    virtual std::pair<int, int> OuterCorner(const ProgramInstance& w) = 0;
 
+    const DesktopScale scale;  // what instances started here are shown at
     XServer server;
 };
 
@@ -33,6 +41,9 @@ struct Way {
 struct Program {
     std::string name;
     std::function<std::unique_ptr<Desktop>()> desktop;
+    // A desktop set to the scale of `dpi` as this system is told it (X11's Xft.dpi,
+    // Windows' LogPixels), on a screen large enough for the window at 200 %.
+    std::function<std::unique_ptr<Desktop>(int dpi)> scaledDesktop;
     // Whether the open error box shows `message` under `title`.
     std::function<testing::AssertionResult(const ProgramInstance&, const std::string& title,
                                            const std::string& message)>
@@ -41,6 +52,8 @@ struct Program {
     // least.
     Rgb stopRed;
     int stopPixels;
+    // How far, in each channel, the picture as shown may be from the picture as decoded here.
+    int pictureTolerance;
     // How long ending the program may take.
     std::chrono::milliseconds exitPatience;
     // Ways to close the window that only this system has.
@@ -64,6 +77,14 @@ class Close : public ProgramTest {};
 class TwoInstances : public ProgramTest {};
 class ErrorBox : public ProgramTest {};
 
+// The window on a scaled desktop: the program and the desktop's DPI.
+class AtScale : public testing::TestWithParam<std::tuple<Program, int>> {
+  protected:
+    const Program& program = std::get<0>(GetParam());
+    const int dpi = std::get<1>(GetParam());
+    const std::unique_ptr<Desktop> desktop = program.scaledDesktop(dpi);
+};
+
 // Runs every behaviour of the suite against `program`, the tests' names beginning `prefix`.
 #define INSTANTIATE_END_TO_END(prefix, program)                               \
     INSTANTIATE_TEST_SUITE_P(prefix, Request, testing::Values(program));      \
@@ -71,3 +92,10 @@ class ErrorBox : public ProgramTest {};
     INSTANTIATE_TEST_SUITE_P(prefix, Close, testing::Values(program));        \
     INSTANTIATE_TEST_SUITE_P(prefix, TwoInstances, testing::Values(program)); \
     INSTANTIATE_TEST_SUITE_P(prefix, ErrorBox, testing::Values(program))
+
+// The window at 125 %, 150 % and 200 % against `program`.
+#define INSTANTIATE_AT_SCALE(prefix, program)                                       \
+    INSTANTIATE_TEST_SUITE_P(                                                       \
+        prefix, AtScale,                                                            \
+        testing::Combine(testing::Values(program), testing::Values(120, 144, 192)), \
+        [](const auto& info) { return std::to_string(std::get<1>(info.param)) + "dpi"; })

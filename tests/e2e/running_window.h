@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bitmap.h"
+#include "desktop_scale.h"
 #include "embedded_resources.h"
 #include "xharness/xharness.h"
 
@@ -58,8 +59,14 @@ class ProgramInstance {
     // Root coordinates of a point of the client area.
     void Click(int x, int y) const { click(display, client.x + x, client.y + y); }
     void ClickControl(const std::string& name) const {
-        const auto& r = controlRects.at(name);
+        const auto r = Scaled(controlRects.at(name));
         Click(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    // A rectangle of the client area in logical pixels, where it stands at the desktop's
+    // scale.
+    Rect Scaled(const Rect& r) const {
+        const auto device = scale.Rect({r.x, r.y, r.width, r.height});
+        return {device.left, device.top, device.width, device.height};
     }
     // Waits until the client area shows what `check` wants.
     template <class Check>
@@ -82,6 +89,7 @@ class ProgramInstance {
     bool BoxOpen() const { return windows_of(display, pid).size() > 1; }
 
     Display* display;
+    DesktopScale scale;  // of the desktop it runs on, set by whoever started it there
     Process app;
     pid_t pid = 0;  // the program's own process
     WindowId window = 0;

@@ -15,6 +15,10 @@ class WineDesktop : public Desktop {
         return std::make_unique<WineProgram>(server, exe,
                                              prefix_.Options("+msgbox,+event").capturing_output());
     }
+    std::pair<int, int> OuterCorner(const ProgramInstance& w) override {
+        const auto [left, top] = ClientOffset(server, prefix_);
+        return {w.client.x - left, w.client.y - top};
+    }
 
   private:
     WinePrefix prefix_;
@@ -34,6 +38,7 @@ const Program kWine{
     .boxShows = BoxTraced,
     .stopRed = {220, 30, 30},
     .stopPixels = 150,
+    .pictureTolerance = 2,
     .exitPatience = 5s,
     .ownCloseWays = {{"the system menu",
                       [](ProgramInstance& w) {

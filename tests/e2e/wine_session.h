@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "program_instance.h"
@@ -65,11 +66,11 @@ class WinePrefix {
     std::filesystem::path path_;
 };
 
-// Where Wine puts the client area of the main window, whose outer corner is at the stored
-// (289, 308): inside the fixed frame and the caption of the system's metrics, as
-// frame_metrics.exe reads them in `prefix` (3 and 3 + 19 pixels in Wine 8, 3 and 3 + 26
-// with Wine 10's default theme); the window manager's frame goes around that.
-inline Rect StoredClient(const XServer& server, const WinePrefix& prefix) {
+// How far inside its outer corner Wine puts a window's client area: the fixed frame and
+// the caption of the system's metrics, as frame_metrics.exe reads them in `prefix` (3 and
+// 3 + 19 pixels in Wine 8, 3 and 3 + 26 with Wine 10's default theme); the window
+// manager's frame goes around that.
+inline std::pair<int, int> ClientOffset(const XServer& server, const WinePrefix& prefix) {
     Process metrics = server.launch(WinePrefix::Command({FRAME_METRICS_EXE}),
                                     prefix.Options().capturing_errors_apart());
     const auto status = metrics.wait_exit(30s);
@@ -78,6 +79,13 @@ inline Rect StoredClient(const XServer& server, const WinePrefix& prefix) {
         std::sscanf(metrics.output().c_str(), "%d %d", &left, &top) != 2)
         throw std::runtime_error("frame_metrics.exe gave no metrics: " + metrics.output() +
                                  metrics.error_output());
+    return {left, top};
+}
+
+// Where Wine puts the client area of the main window, whose outer corner is at the stored
+// (289, 308).
+inline Rect StoredClient(const XServer& server, const WinePrefix& prefix) {
+    const auto [left, top] = ClientOffset(server, prefix);
     return {289 + left, 308 + top, 636, 160};
 }
 

@@ -7,8 +7,17 @@ namespace {
 
 class X11Desktop : public Desktop {
   public:
+    X11Desktop() = default;
+    // The scale as desktops tell X11 programs: the Xft.dpi resource.
+    explicit X11Desktop(int dpi) : Desktop(dpi, ServerOptions().with_xft_dpi(dpi)) {}
     std::unique_ptr<ProgramInstance> Start(const std::string& exe) override {
-        return std::make_unique<ProgramInstance>(server, exe);
+        auto instance = std::make_unique<ProgramInstance>(server, exe);
+        instance->scale = scale;
+        return instance;
+    }
+    std::pair<int, int> OuterCorner(const ProgramInstance& w) override {
+        const auto frame = frame_rect(w.display, w.window);
+        return frame ? std::pair{frame->x, frame->y} : std::pair{-1, -1};
     }
 };
 
@@ -22,9 +31,11 @@ testing::AssertionResult BoxCopies(const ProgramInstance& w, const std::string& 
 const Program kX11{
     .name = "x11",
     .desktop = [] { return std::make_unique<X11Desktop>(); },
+    .scaledDesktop = [](int dpi) { return std::make_unique<X11Desktop>(dpi); },
     .boxShows = BoxCopies,
     .stopRed = {220, 0, 0},
     .stopPixels = 300,
+    .pictureTolerance = 0,
     .exitPatience = 1s,
     .ownCloseWays = {},
 };
@@ -32,3 +43,4 @@ const Program kX11{
 }  // namespace
 
 INSTANTIATE_END_TO_END(X11, kX11);
+INSTANTIATE_AT_SCALE(X11, kX11);

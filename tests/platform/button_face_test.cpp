@@ -9,6 +9,7 @@
 #include "layout_reader.h"
 #include "picture_fixtures.h"
 #include "recording_canvas.h"
+#include "scaled_control.h"
 
 namespace {
 
@@ -69,6 +70,53 @@ TEST(ButtonFace, TheGlyphsOpaquePixelsLeftOfTheCaptionOneFurtherWhilePressed) {
         const auto text = canvas.Calls("text");
         drawn.insert(drawn.end(), text.begin(), text.end());
         EXPECT_EQ(drawn, c.expected) << (c.pressed ? "pressed" : "up");
+    }
+}
+
+// On a scaled desktop the face is painted at the device's pixels: lines and edges round(s)
+// wide, the glyph in whole blocks centred in its cell, the caption in the font made there.
+TEST(ButtonFace, AtTheDesktopsScale) {
+    DibImage glyph;
+    glyph.width = 3, glyph.height = 2;
+    glyph.values = {0xFF0000, 0x00FF00, 0x0000FF, 0x00FF00, 0xFFFFFF, 0x00FF00};
+    struct Case {
+        int dpi;
+        TRect bounds;
+        ButtonState state;
+        Calls expected;
+    } cases[] = {
+        // At 2: 6 + 4 + 12 = 22 wide in 150, from 64, two further while pressed; the glyph
+        // (50 - 4) / 2 down, the text (50 - 13) / 2; each glyph pixel a 2 x 2 block.
+        {192,
+         {0, 0, 150, 50},
+         {.pressed = true, .focused = true},
+         {"fill 0,0 150x50 8000000F",  "frame 0,0 150x50 80000015",
+          "frame 1,1 148x48 80000015", "frame 2,2 146x46 80000010",
+          "frame 3,3 144x44 80000010", "clip 4,4 142x42",
+          "pixel 66,25 FF0000",        "pixel 67,25 FF0000",
+          "pixel 66,26 FF0000",        "pixel 67,26 FF0000",
+          "pixel 70,25 0000FF",        "pixel 71,25 0000FF",
+          "pixel 70,26 0000FF",        "pixel 71,26 0000FF",
+          "pixel 68,27 FFFFFF",        "pixel 69,27 FFFFFF",
+          "pixel 68,28 FFFFFF",        "pixel 69,28 FFFFFF",
+          "text 76,20 -22 'Go'",       "unclip",
+          "focus 8,8 134x34 width 2"}},
+        // At 1.5: lines 2 wide, but the glyph in single pixels, centred in its 5 x 3 cell.
+        {144,
+         {0, 0, 113, 38},
+         {.pressed = false, .focused = false},
+         {"fill 0,0 113x38 8000000F", "raised 0,0 113x38 width 2", "clip 4,4 105x30",
+          "pixel 47,17 FF0000", "pixel 49,17 0000FF", "pixel 48,18 FFFFFF", "text 54,12 -17 'Go'",
+          "unclip"}},
+    };
+    for (const auto& c : cases) {
+        Scaled<TBitBtn> button(c.dpi);
+        button.SetCaption("Go");
+        button.ReadProperty({"Spacing", 2}, {});
+        button.LoadGlyph(MakeBmp(glyph));
+        RecordingCanvas canvas;
+        PaintButtonFace(canvas, c.bounds, button, c.state);
+        EXPECT_EQ(canvas.calls, c.expected) << c.dpi;
     }
 }
 

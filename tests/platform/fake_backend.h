@@ -63,6 +63,7 @@ class FakeBackend : public Backend {
     int charWidth = 6;
     std::vector<std::string> errorsShown;
     std::optional<int> showCommand;
+    DesktopScale scale;
 
     std::unique_ptr<FormPeer> CreateFormPeer(TForm&) override {
         return std::make_unique<FakePeer>();
@@ -82,6 +83,7 @@ class FakeBackend : public Backend {
     std::unique_ptr<ControlPeer> CreateImagePeer(TImage&, FormPeer&) override {
         return std::make_unique<FakePeer>();
     }
+    DesktopScale Scale() override { return scale; }
     TSize TextExtent(const TFont& font, std::string_view text) override {
         return {static_cast<int>(text.size()) * charWidth, lineHeight(font.Height)};
     }

@@ -140,6 +140,55 @@ TEST_F(StoredForm, ScalesByTheMeasuredTextHeightButNotThePicture) {
     EXPECT_EQ(image1.Picture().Graphic()->Width(), 636);
 }
 
+// On a scaled desktop the layout stays in logical pixels: fonts that measure s times their
+// logical height need no scaling by the text-height rule, and the device sizes are s times.
+TEST_F(StoredForm, OnAScaledDesktopTheLayoutStaysLogical) {
+    // Text 13 high at 11, in proportion at other heights, as Liberation Sans measures.
+    backend->lineHeight = [](int h) { return MulDivRounded(-h, 13, 11); };
+    for (const int dpi : {120, 144, 168, 192}) {
+        backend->scale = DesktopScale::FromDpi(dpi);
+        auto& form = Load();
+        EXPECT_EQ(form.ClientWidth(), 636) << dpi;
+        EXPECT_EQ(form.ClientHeight(), 160) << dpi;
+        EXPECT_EQ(form.Font().Height, -11) << dpi;
+        EXPECT_EQ(form.DeviceClientSize(), backend->scale.Size({636, 160})) << dpi;
+        EXPECT_EQ(form.DevicePosition(), backend->scale.Point({289, 308})) << dpi;
+        auto& edit1 = Control<TEdit>(form, "Edit1");
+        EXPECT_EQ(edit1.BoundsRect(), StoredBounds("Edit1")) << dpi << ": 13 + 8 high";
+        EXPECT_EQ(edit1.DeviceRect(), backend->scale.Rect(StoredBounds("Edit1"))) << dpi;
+        EXPECT_EQ(edit1.DeviceFont().Height, backend->scale.Length(-11)) << dpi;
+        // 24 characters of 6 device pixels, in logical ones rounded up.
+        EXPECT_EQ(Control<TLabel>(form, "Label1").Width(), (144 * 96 + dpi - 1) / dpi) << dpi;
+    }
+}
+
+// The rule still sees a font that measures otherwise, in logical pixels.
+TEST_F(StoredForm, OnAScaledDesktopLargerTextStillGrowsTheWindow) {
+    backend->scale = DesktopScale::FromDpi(192);
+    backend->lineHeight = [](int h) { return MulDivRounded(-h, 16, 11); };
+    auto& form = Load();
+    EXPECT_EQ(form.ClientWidth(), 783);
+    EXPECT_EQ(form.DeviceClientSize(), (TSize{1566, 394}));
+}
+
+// Moved to a screen of another scale, the window keeps its layout and its controls are
+// measured again and shown anew at the new device sizes.
+TEST_F(StoredForm, ChangingTheScaleMeasuresAgainAndTellsEveryPeer) {
+    auto& form = Load();
+    auto& label1 = Control<TLabel>(form, "Label1");
+    EXPECT_EQ(label1.Width(), 144);
+    auto* formPeer = static_cast<FakePeer*>(form.Peer());
+    auto* labelPeer = static_cast<FakePeer*>(label1.Peer());
+    const int formPainted = formPeer->invalidations, labelPainted = labelPeer->invalidations;
+    form.ChangeScale(DesktopScale::FromDpi(192));
+    EXPECT_EQ(form.ClientWidth(), 636);
+    EXPECT_EQ(form.DeviceClientSize(), (TSize{1272, 320}));
+    EXPECT_EQ(label1.Width(), 72) << "144 device pixels at 2";
+    EXPECT_EQ(label1.DeviceRect(), (TRect{16, 48, 144, 28}));
+    EXPECT_GT(formPeer->invalidations, formPainted);
+    EXPECT_GT(labelPeer->invalidations, labelPainted);
+}
+
 TEST_F(StoredForm, UnregisteredGraphicClassGivesNoPictureAndNoError) {
     TPicture::UnregisterAll();
     auto& form = Load();

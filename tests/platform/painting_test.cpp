@@ -12,6 +12,7 @@
 #include "layout_reader.h"
 #include "picture_painter.h"
 #include "recording_canvas.h"
+#include "scaled_control.h"
 
 namespace {
 
@@ -148,6 +149,31 @@ TEST_F(PicturePainting, NothingWithoutAPictureOrWhenHidden) {
     image.SetVisible(false);
     painter.Paint(canvas);
     EXPECT_TRUE(canvas.calls.empty()) << canvas.calls.front();
+}
+
+TEST(LabelPainting, AtTheDesktopsScaleInTheFontMadeThere) {
+    Scaled<TLabel> label(192);
+    label.SetBounds(8, 16, 60, 13);
+    label.SetCaption("Name:");
+    RecordingCanvas canvas;
+    PaintLabel(canvas, label);
+    EXPECT_EQ(canvas.calls, (Calls{"clip 16,32 120x26", "text 16,32 -22 'Name:'", "unclip"}));
+}
+
+// A graphic that has no pixels of its own for a scale is pixel art: whole blocks, centred in
+// its device area, converted again when the scale changes.
+TEST(ScaledPicturePainting, AsPixelArt) {
+    Scaled<TImage> image(192);
+    image.Picture().SetGraphic(std::make_unique<StubGraphic>(TrueColour()));
+    image.SetBounds(5, 7, 2, 1);
+    PicturePainter painter(image, 24);
+    RecordingCanvas canvas;
+    painter.Paint(canvas);
+    image.scale = DesktopScale::FromDpi(144);
+    painter.Paint(canvas);
+    EXPECT_EQ(canvas.calls, (Calls{"prepare 6x2", "clip 10,14 4x2", "draw 6x2 at 10,14", "unclip",
+                                   // 3 x 1 in its 5 x 2 device area: one to the right.
+                                   "prepare 3x1", "clip 8,11 3x1", "draw 3x1 at 9,11", "unclip"}));
 }
 
 }  // namespace

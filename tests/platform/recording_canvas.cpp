@@ -48,12 +48,21 @@ void RecordingCanvas::FrameRect(const TRect& r, TColor color) {
     calls.push_back(Line("frame ", r, ' ', Hex(color, 8)));
 }
 
-void RecordingCanvas::RaisedEdge(const TRect& r) {
-    calls.push_back(Line("raised ", r));
+namespace {
+
+// A line width is written down where it is not one pixel.
+std::string Width(int lineWidth) {
+    return lineWidth == 1 ? std::string() : Line(" width ", lineWidth);
 }
 
-void RecordingCanvas::FocusRect(const TRect& r) {
-    calls.push_back(Line("focus ", r));
+}  // namespace
+
+void RecordingCanvas::RaisedEdge(const TRect& r, int lineWidth) {
+    calls.push_back(Line("raised ", r, Width(lineWidth)));
+}
+
+void RecordingCanvas::FocusRect(const TRect& r, int lineWidth) {
+    calls.push_back(Line("focus ", r, Width(lineWidth)));
 }
 
 void RecordingCanvas::SetPixel(TPoint at, TRGB color) {

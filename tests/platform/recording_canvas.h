@@ -15,8 +15,8 @@ struct RecordingCanvas : TCanvas {
 
     void FillRect(const TRect& r, TColor color) override;
     void FrameRect(const TRect& r, TColor color) override;
-    void RaisedEdge(const TRect& r) override;
-    void FocusRect(const TRect& r) override;
+    void RaisedEdge(const TRect& r, int lineWidth) override;
+    void FocusRect(const TRect& r, int lineWidth) override;
     void SetPixel(TPoint at, TRGB color) override;
     void Text(TPoint at, const TFont& font, std::string_view text) override;
     TSize TextExtent(const TFont& font, std::string_view text) override;

@@ -1,5 +1,6 @@
 #include "xharness/xserver.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -70,6 +71,15 @@ XServer::XServer(const ServerOptions& options) {
     name_ = ":" + number;
     display_ = XOpenDisplay(name_.c_str());
     if (!display_) throw std::runtime_error("cannot connect to Xvfb on " + name_);
+    if (options.xft_dpi) {
+        // The resource database xrdb writes; it lasts while this connection keeps the
+        // server from resetting.
+        const std::string resources = "Xft.dpi:\t" + std::to_string(*options.xft_dpi) + "\n";
+        XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                        static_cast<int>(resources.size()));
+        XSync(display_, False);
+    }
     if (options.window_manager) start_window_manager();
 }
 

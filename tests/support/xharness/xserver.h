@@ -19,6 +19,8 @@ struct ServerOptions {
     int height = 768;
     int depth = 24;  // 24 (TrueColor) or 8 (PseudoColor)
     bool window_manager = true;
+    // The desktop's Xft.dpi resource, as desktops set it for a scale (none: not set).
+    std::optional<int> xft_dpi;
 
     ServerOptions& with_size(int w, int h) {
         width = w;
@@ -27,6 +29,10 @@ struct ServerOptions {
     }
     ServerOptions& with_depth(int bits) {
         depth = bits;
+        return *this;
+    }
+    ServerOptions& with_xft_dpi(int dpi) {
+        xft_dpi = dpi;
         return *this;
     }
     ServerOptions& without_window_manager() {
