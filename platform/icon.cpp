@@ -68,3 +68,25 @@ const TBitmap& TIcon::ImageFor(int size) const {
         if (!best || image.Width() > best->Width()) best = &image;
     return best ? *best : Image();
 }
+
+TBitmap TIcon::ImageAt(int logicalSize, int deviceSize, const DesktopScale& scale) const {
+    for (const TBitmap& image : images_)
+        if (image.Width() == deviceSize && image.Height() == deviceSize) return image;
+    const auto& art = ImageFor(logicalSize);
+    const int block = scale.PixelBlock();
+    const int size = std::max(deviceSize, 0);
+    const int left = (size - art.Width() * block) / 2, top = (size - art.Height() * block) / 2;
+    std::vector<TRGB> pixels(static_cast<std::size_t>(size) * size);
+    std::vector<bool> mask(pixels.size(), false);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int ax = (x - left) / block, ay = (y - top) / block;
+            if (x < left || y < top || ax >= art.Width() || ay >= art.Height()) continue;
+            const auto at = static_cast<std::size_t>(y) * size + x;
+            pixels[at] = art.Pixel(ax, ay);
+            mask[at] = art.Opaque(ax, ay);
+        }
+    TBitmap image(size, size, std::move(pixels));
+    image.SetMask(std::move(mask));
+    return image;
+}

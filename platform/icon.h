@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bitmap.h"
+#include "desktop_scale.h"
 #include "graphic.h"
 
 // A Windows icon file (the application icon) with each of its images, each with the
@@ -21,6 +22,11 @@ class TIcon : public TGraphic {
     // The narrowest image at least `size` pixels wide, else the widest: the one that loses
     // least when shown at that size (the small icon of a caption, 16, the large one, 32).
     const TBitmap& ImageFor(int size) const;
+    // The image for an icon `logicalSize` pixels wide shown `deviceSize` wide on a desktop
+    // at `scale`: the icon's own image of that size where it has one, else its image for
+    // the logical size as pixel art, in whole blocks (desktop_scale.h) centred, transparent
+    // around.
+    TBitmap ImageAt(int logicalSize, int deviceSize, const DesktopScale& scale) const;
     // In the file's order; none before an icon is loaded.
     const std::vector<TBitmap>& Images() const { return images_; }
 

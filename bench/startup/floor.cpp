@@ -1,7 +1,8 @@
 // The floor for the start-up benchmark: the least a program can do to show the main
 // window's picture. A bare FLTK window of the main window's client size, showing the
 // embedded background picture decoded by the same decoder and drawn with fl_draw_image,
-// and nothing else. Arguments: the client area's position on the screen.
+// and nothing else. Arguments: the client area's position on the screen, and the DPI of a
+// scaled desktop to decode the picture for (as the program does at that scale).
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "desktop_scale.h"
 #include "embedded_resources.h"
 #include "jpeg_image.h"
 
@@ -41,13 +43,14 @@ class PictureWindow : public Fl_Window {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s X Y\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s X Y [DPI]\n", argv[0]);
         return 2;
     }
     TJPEGImage jpeg;
     jpeg.LoadFromBytes(FindResource("background.jpg"));
-    PictureWindow window(std::atoi(argv[1]), std::atoi(argv[2]), jpeg.Bitmap(24));
+    const auto scale = argc == 4 ? DesktopScale::FromDpi(std::atoi(argv[3])) : DesktopScale();
+    PictureWindow window(std::atoi(argv[1]), std::atoi(argv[2]), jpeg.ScaledBitmap(24, scale));
     window.show();
     return Fl::run();
 }

@@ -5,7 +5,7 @@
 //        startup_bench RUNS --dpi DPI
 //        startup_bench RUNS --wine WINE_RUN PROGRAM.exe FLOOR.exe
 //   With --dpi the X server's desktop says Xft.dpi DPI (192 for 200 %), on a screen large
-//   enough for the scaled window; the floor knows no scale and stays as it is.
+//   enough for the scaled window; the floor shows the picture decoded at that scale.
 //   The second form measures the Windows build under Wine, WINE_RUN being the build's
 //   runner, beside the Win32 floor (bench/windows/floor_win32.cpp) given the program's
 //   client area. The floor paints no picture: each subject's probe watches the rows of
@@ -168,7 +168,8 @@ int main(int argc, char** argv) try {
     const std::string x = std::to_string(client.x), y = std::to_string(client.y);
     Subject floor("floor", wine ? std::vector{args[2], args[4], x, y, std::to_string(client.width),
                                               std::to_string(client.height)}
-                                : std::vector<std::string>{STARTUP_FLOOR_EXE, x, y});
+                           : scaled ? std::vector<std::string>{STARTUP_FLOOR_EXE, x, y, args[2]}
+                                    : std::vector<std::string>{STARTUP_FLOOR_EXE, x, y});
     Calibrate(server, client, strips, floor);
     if (!wine && floor.pictures != program.pictures)
         std::printf("note: the floor's picture differs from the program's in the probed rows\n");

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "exception_guard.h"
 #include "form.h"
+#include "win32/dpi.h"
 #include "win32/icon_handle.h"
 #include "win32/wide_text.h"
 
@@ -64,7 +65,8 @@ HWND Create() {
         GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
         nullptr, windowClass.hInstance, nullptr);
     // The icons are kept for the program's life, as the window is.
-    if (Application && Application->Icon().Width() > 0) SetWindowIcons(window, Application->Icon());
+    if (Application && Application->Icon().Width() > 0)
+        SetWindowIcons(window, Application->Icon(), DesktopScale::FromDpi(SystemDpi()));
     return window;
 }
 

@@ -16,7 +16,7 @@ constexpr const wchar_t* kPeerProperty = L"KelmarusPeer";
 ChildControl::ChildControl(TWinControl& control, FormWindow& form, const wchar_t* className,
                            DWORD style, DWORD extendedStyle)
     : control_(control) {
-    const auto& r = control.BoundsRect();
+    const auto r = control.DeviceRect();
     window_ = CreateWindowExW(
         extendedStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, r.left,
         r.top, r.width, r.height, form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -39,12 +39,13 @@ ChildControl* ChildControl::FromHandle(HWND window) {
 }
 
 void ChildControl::FollowBounds() {
-    const auto& r = control_.BoundsRect();
+    const auto r = control_.DeviceRect();
     SetWindowPos(window_, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ChildControl::FollowFont() {
-    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control_.Font())), TRUE);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control_.DeviceFont())),
+                 TRUE);
 }
 
 void ChildControl::TakeFocus() {

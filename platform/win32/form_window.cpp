@@ -5,6 +5,7 @@
 #include "form.h"
 #include "icon.h"
 #include "win32/child_control.h"
+#include "win32/dpi.h"
 #include "win32/gdi.h"
 #include "win32/guard.h"
 #include "win32/icon_handle.h"
@@ -59,11 +60,15 @@ FormWindow::FormWindow(TForm& form, HWND owner) : form_(form) {
     (void)registered;
     const auto frame = WindowFrameOf(form);
     const auto styles = StylesOf(frame);
-    window_ = CreateWindowExW(styles.extended, kClassName, L"", styles.style, form.Left(),
-                              form.Top(), form.ClientWidth(), form.ClientHeight(), owner, nullptr,
+    const auto corner = form.DevicePosition();
+    const auto client = form.DeviceClientSize();
+    window_ = CreateWindowExW(styles.extended, kClassName, L"", styles.style, corner.x, corner.y,
+                              client.width, client.height, owner, nullptr,
                               GetModuleHandleW(nullptr), this);
     if (!window_) return;
-    if (const auto* icon = form.Icon()) icons_ = SetWindowIcons(window_, *icon);
+    // The screen it was made on may have a scale of its own (per-monitor awareness).
+    form.ChangeScale(DesktopScale::FromDpi(WindowDpi(window_)));
+    FollowIcons();
     const HMENU menu = GetSystemMenu(window_, FALSE);
     if (frame.maximizeGreyed) EnableMenuItem(menu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
     if (frame.sizeGreyed) EnableMenuItem(menu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
@@ -101,12 +106,40 @@ void FormWindow::SetPalette(HPALETTE palette) {
 }
 
 void FormWindow::BoundsChanged() {
-    // The stored position is the outer corner; the stored size the client area's.
+    // The stored position is the outer corner; the stored size the client area's; both at
+    // the device's pixels, the frame that of the window's DPI. Moved to a screen of
+    // another scale, the window stands where the system suggests.
     const auto styles = StylesOf(form_);
-    RECT outer{0, 0, form_.ClientWidth(), form_.ClientHeight()};
-    AdjustWindowRectEx(&outer, styles.style, FALSE, styles.extended);
-    SetWindowPos(window_, nullptr, form_.Left(), form_.Top(), outer.right - outer.left,
-                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto client = form_.DeviceClientSize();
+    const RECT outer = OuterRect({client.width, client.height}, styles.style, styles.extended,
+                                 form_.Scale().Dpi());
+    const auto corner = form_.DevicePosition();
+    const POINT at = movedTo_ ? *movedTo_ : POINT{corner.x, corner.y};
+    int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    SetWindowPos(window_, nullptr, at.x, at.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // A frame drawn at another DPI than the one asked for (a system with one DPI for all
+    // screens) leaves another client area: the difference goes to the outer size.
+    RECT shown;
+    GetClientRect(window_, &shown);
+    if (shown.right == client.width && shown.bottom == client.height) return;
+    width += client.width - shown.right;
+    height += client.height - shown.bottom;
+    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+void FormWindow::FollowIcons() {
+    const auto* icon = form_.Icon();
+    if (!icon) return;
+    DestroyWindowIcons(icons_);
+    icons_ = SetWindowIcons(window_, *icon, form_.Scale());
+}
+
+void FormWindow::DpiChanged(int dpi, const RECT& suggested) {
+    movedTo_ = POINT{suggested.left, suggested.top};
+    Guarded([&] { form_.ChangeScale(DesktopScale::FromDpi(dpi)); });
+    FollowIcons();
+    BoundsChanged();
+    movedTo_.reset();
 }
 
 void FormWindow::Invalidate() {
@@ -262,6 +295,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case kReportMessage:
             ReportDeferred();
+            return 0;
+        case kDpiChangedMessage:
+            DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         default:
             break;

@@ -1,13 +1,15 @@
 #pragma once
 // A form's top-level window, owned by the hidden application window: its frame from the
 // border style and icons, its outer corner at the form's position and its client area of
-// the form's size. It paints the graphic controls (picture, labels) onto its client area,
+// the form's size, at the device's pixels of the window's DPI, following it from screen to
+// screen. It paints the graphic controls (picture, labels) onto its client area,
 // realises the picture's palette on palette displays, hands the child controls their
 // notifications, and takes the close of the title bar, Alt+F4 and the system menu to
 // TForm::Close.
 
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 #include "backend.h"
@@ -49,11 +51,17 @@ class FormWindow : public FormPeer {
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     bool RealizePalette(bool force);
+    // The icons at the window's scale.
+    void FollowIcons();
+    // Moved to a screen of another scale: the window takes the system's suggested place
+    // and lays itself out again at the new scale.
+    void DpiChanged(int dpi, const RECT& suggested);
 
     TForm& form_;
     HWND window_ = nullptr;
     WindowIcons icons_;
     HPALETTE palette_ = nullptr;
+    std::optional<POINT> movedTo_;  // the suggested corner, while the scale changes
     std::vector<GraphicPeer*> graphics_;
 };
 

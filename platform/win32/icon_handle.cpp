@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "win32/dpi.h"
+
 namespace win32_backend {
 
 namespace {
@@ -44,9 +46,10 @@ HICON MakeIcon(const TBitmap& image) {
 
 }  // namespace
 
-WindowIcons SetWindowIcons(HWND window, const TIcon& icon) {
-    const WindowIcons icons{MakeIcon(icon.ImageFor(GetSystemMetrics(SM_CXICON))),
-                            MakeIcon(icon.ImageFor(GetSystemMetrics(SM_CXSMICON)))};
+WindowIcons SetWindowIcons(HWND window, const TIcon& icon, const DesktopScale& scale) {
+    const WindowIcons icons{
+        MakeIcon(icon.ImageAt(32, SystemMetric(SM_CXICON, scale.Dpi()), scale)),
+        MakeIcon(icon.ImageAt(16, SystemMetric(SM_CXSMICON, scale.Dpi()), scale))};
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons.bigIcon));
     SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons.smallIcon));
     return icons;

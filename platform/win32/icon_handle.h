@@ -14,10 +14,11 @@ struct WindowIcons {
     HICON smallIcon = nullptr;
 };
 
-// Gives the window the icon's images of the system's sizes (SM_CXICON and SM_CXSMICON,
-// 32 and 16 pixels unless the display is scaled), so that neither is shrunk from the
-// other; the caller destroys them with DestroyWindowIcons once the window is gone.
-WindowIcons SetWindowIcons(HWND window, const TIcon& icon);
+// Gives the window the icon's images of the system's sizes at the desktop's scale
+// (SM_CXICON and SM_CXSMICON, 32 and 16 pixels at 96 dpi): the icon's own image of that
+// size, else its 32 or 16 pixel one as pixel art (TIcon::ImageAt); the caller destroys them
+// with DestroyWindowIcons once the window is gone.
+WindowIcons SetWindowIcons(HWND window, const TIcon& icon, const DesktopScale& scale);
 void DestroyWindowIcons(const WindowIcons& icons);
 
 }  // namespace win32_backend

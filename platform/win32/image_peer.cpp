@@ -5,7 +5,7 @@
 namespace win32_backend {
 
 ImagePeer::ImagePeer(TImage& image, FormWindow& form, int displayBitsPerPixel)
-    : image_(image), form_(form), shown_(image.BoundsRect()), painter_(image, displayBitsPerPixel) {
+    : image_(image), form_(form), shown_(image.DeviceRect()), painter_(image, displayBitsPerPixel) {
     form_.AddGraphic(*this);
     Invalidate();
 }
@@ -16,13 +16,13 @@ ImagePeer::~ImagePeer() {
 
 void ImagePeer::BoundsChanged() {
     form_.InvalidateArea(shown_);
-    shown_ = image_.BoundsRect();
+    shown_ = image_.DeviceRect();
     form_.InvalidateArea(shown_);
 }
 
 void ImagePeer::Invalidate() {
     painter_.Invalidate();
-    form_.InvalidateArea(image_.BoundsRect());
+    form_.InvalidateArea(image_.DeviceRect());
 }
 
 void ImagePeer::Paint(HDC dc) {

@@ -6,7 +6,7 @@
 namespace win32_backend {
 
 LabelPeer::LabelPeer(TLabel& label, FormWindow& form)
-    : label_(label), form_(form), shown_(label.BoundsRect()) {
+    : label_(label), form_(form), shown_(label.DeviceRect()) {
     form_.AddGraphic(*this);
     Invalidate();
 }
@@ -17,7 +17,7 @@ LabelPeer::~LabelPeer() {
 
 void LabelPeer::BoundsChanged() {
     form_.InvalidateArea(shown_);
-    shown_ = label_.BoundsRect();
+    shown_ = label_.DeviceRect();
     Invalidate();
 }
 

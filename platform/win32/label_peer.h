@@ -12,7 +12,7 @@ class LabelPeer : public GraphicPeer {
     ~LabelPeer() override;
 
     void BoundsChanged() override;
-    void Invalidate() override { form_.InvalidateArea(label_.BoundsRect()); }
+    void Invalidate() override { form_.InvalidateArea(label_.DeviceRect()); }
     void Paint(HDC dc) override;
 
   private:

@@ -15,7 +15,9 @@
 //      menu's greyed items.
 //  [X] Show (normal, minimized, maximized) and Hide: form_window.
 //  [X] Text, SetText, HoldsText, SelectAll of an edit: edit_control.
-//  [ ] Scale: not yet, 1 whatever the DPI.
+//  [X] Scale: here, the system's DPI (dpi, which looks up what XP lacks at run time);
+//      each form follows its window's DPI and WM_DPICHANGED (form_window). The manifest
+//      (resources/kelmarus.manifest) declares per-monitor awareness, so nothing is stretched.
 //  [X] TextExtent: here, with the fonts of gdi.
 //  [X] DisplayBitsPerPixel, ExecutablePath (GetModuleFileNameW), StartupShowCommand
 //      (GetStartupInfoW): here.
@@ -41,6 +43,7 @@
 #include "backend.h"
 #include "win32/application_window.h"
 #include "win32/button_control.h"
+#include "win32/dpi.h"
 #include "win32/edit_control.h"
 #include "win32/form_window.h"
 #include "win32/gdi.h"
@@ -106,7 +109,9 @@ class Win32Backend : public Backend {
         return std::make_unique<ImagePeer>(image, WindowOf(parent), DisplayBitsPerPixel());
     }
 
-    DesktopScale Scale() override { return {}; }
+    // The system's: the screen a window first appears on; a form on a screen of another
+    // scale follows its own (form_window).
+    DesktopScale Scale() override { return DesktopScale::FromDpi(SystemDpi()); }
     TSize TextExtent(const TFont& font, std::string_view text) override {
         const ScreenDC screen;
         auto size = MeasureText(screen.Get(), font, text);

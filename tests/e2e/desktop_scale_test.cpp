@@ -110,7 +110,7 @@ TEST_P(AtScale, TheWindowAndItsPictureAreTheScalesTimesAsLarge) {
         const int cell = w->scale.Length(20);
         EXPECT_EQ(at->second, (r.height - cell) / 2 + (cell - glyph.Height()) / 2)
             << name << " centred vertically";
-        const Rgb face{192, 192, 192};
+        const Rgb face = button.pixel(2 * w->scale.LineWidth() + 1, r.height / 2);
         int notFace = 0;
         for (int y = 0; y < glyph.Height(); ++y)
             for (int x = 0; x < glyph.Width(); ++x)
@@ -118,8 +118,13 @@ TEST_P(AtScale, TheWindowAndItsPictureAreTheScalesTimesAsLarge) {
                     !glyph.Opaque(x, y) && button.pixel(at->first + x, at->second + y) != face;
         EXPECT_EQ(notFace, 0) << name << ": transparent pixels showing something but the face";
     }
+}
 
-    // Text made at the device's pixels: the label's letters s times as tall as at 1.
+// Text made at the device's pixels, not stretched: the label's letters s times as tall as
+// at 1, and at 200 % a one-pixel stem two pixels of ink across, sharp.
+TEST_P(TextAtScale, IsDrawnAtTheDevicesPixels) {
+    const auto w = desktop->Start();
+    auto& background = Background();
     const auto unit = program.scaledDesktop(96);
     const auto w1 = unit->Start();
     const int unitInk = LabelInkHeight(*w1, background), ink = LabelInkHeight(*w, background);
@@ -128,7 +133,6 @@ TEST_P(AtScale, TheWindowAndItsPictureAreTheScalesTimesAsLarge) {
     EXPECT_NEAR(ink, unitInk * factor, 1.5 + factor / 2)
         << "label letters " << ink << " px high, " << unitInk << " at 1";
 
-    // Not stretched: at 200 % a one-pixel stem is two pixels of ink across, sharp.
     if (dpi == 192) {
         const auto stem = CaptionStem(*w);
         ASSERT_GE(stem.height, 12) << "the \"l\" of Close at least 12 px tall";

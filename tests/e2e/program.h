@@ -78,12 +78,16 @@ class TwoInstances : public ProgramTest {};
 class ErrorBox : public ProgramTest {};
 
 // The window on a scaled desktop: the program and the desktop's DPI.
-class AtScale : public testing::TestWithParam<std::tuple<Program, int>> {
+class ScaledTest : public testing::TestWithParam<std::tuple<Program, int>> {
   protected:
     const Program& program = std::get<0>(GetParam());
     const int dpi = std::get<1>(GetParam());
     const std::unique_ptr<Desktop> desktop = program.scaledDesktop(dpi);
 };
+// The window's layout, picture, glyphs and use.
+class AtScale : public ScaledTest {};
+// Its text, at the scales the system's window font can be made at.
+class TextAtScale : public ScaledTest {};
 
 // Runs every behaviour of the suite against `program`, the tests' names beginning `prefix`.
 #define INSTANTIATE_END_TO_END(prefix, program)                               \
@@ -93,9 +97,18 @@ class AtScale : public testing::TestWithParam<std::tuple<Program, int>> {
     INSTANTIATE_TEST_SUITE_P(prefix, TwoInstances, testing::Values(program)); \
     INSTANTIATE_TEST_SUITE_P(prefix, ErrorBox, testing::Values(program))
 
-// The window at 125 %, 150 % and 200 % against `program`.
-#define INSTANTIATE_AT_SCALE(prefix, program)                                       \
-    INSTANTIATE_TEST_SUITE_P(                                                       \
-        prefix, AtScale,                                                            \
-        testing::Combine(testing::Values(program), testing::Values(120, 144, 192)), \
-        [](const auto& info) { return std::to_string(std::get<1>(info.param)) + "dpi"; })
+// The scaled suite against `program` at the DPIs given (a braced list), the text's checks
+// at those of `textDpis`.
+#define INSTANTIATE_AT_SCALE(prefix, program, dpis, textDpis)                                     \
+    INSTANTIATE_TEST_SUITE_P(                                                                     \
+        prefix, AtScale,                                                                          \
+        testing::Combine(testing::Values(program), testing::ValuesIn(std::vector<int> dpis)),     \
+        ScaleName);                                                                               \
+    INSTANTIATE_TEST_SUITE_P(                                                                     \
+        prefix, TextAtScale,                                                                      \
+        testing::Combine(testing::Values(program), testing::ValuesIn(std::vector<int> textDpis)), \
+        ScaleName)
+
+inline std::string ScaleName(const testing::TestParamInfo<std::tuple<Program, int>>& info) {
+    return std::to_string(std::get<1>(info.param)) + "dpi";
+}

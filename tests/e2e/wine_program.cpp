@@ -11,9 +11,14 @@ namespace {
 
 class WineDesktop : public Desktop {
   public:
+    WineDesktop() = default;
+    // The scale as Windows is told it: LogPixels in the prefix.
+    explicit WineDesktop(int dpi) : Desktop(dpi, {}) { prefix_.SetDpi(dpi); }
     std::unique_ptr<ProgramInstance> Start(const std::string& exe) override {
-        return std::make_unique<WineProgram>(server, exe,
-                                             prefix_.Options("+msgbox,+event").capturing_output());
+        auto instance = std::make_unique<WineProgram>(
+            server, exe, prefix_.Options("+msgbox,+event").capturing_output());
+        instance->scale = scale;
+        return instance;
     }
     std::pair<int, int> OuterCorner(const ProgramInstance& w) override {
         const auto [left, top] = ClientOffset(server, prefix_);
@@ -35,6 +40,7 @@ testing::AssertionResult BoxTraced(const ProgramInstance& w, const std::string&,
 const Program kWine{
     .name = "wine",
     .desktop = [] { return std::make_unique<WineDesktop>(); },
+    .scaledDesktop = [](int dpi) { return std::make_unique<WineDesktop>(dpi); },
     .boxShows = BoxTraced,
     .stopRed = {220, 30, 30},
     .stopPixels = 150,
@@ -52,3 +58,9 @@ const Program kWine{
 }  // namespace
 
 INSTANTIATE_END_TO_END(Wine, kWine);
+// Wine 8's MS Sans Serif (fonts-wine) has three sizes of its own, 13, 16 and 20 pixels
+// high: at 200 % the window font's 26 pixels cannot be made, it measures 20, and the
+// text-height rule scales the window to 10/13 of 200 % (978 x 246); at 150 % the labels'
+// 20 pixels come out 16 high. The layout is checked where the font reaches the scale's
+// size, the text where the labels' font does too.
+INSTANTIATE_AT_SCALE(Wine, kWine, ({120, 144}), ({120}));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -46,6 +47,25 @@ class WinePrefix {
     WinePrefix(const WinePrefix&) = delete;
     WinePrefix& operator=(const WinePrefix&) = delete;
 
+    // The desktop's scale as Windows keeps it (LogPixels, for the user and the machine), for
+    // the programs started afterwards: the prefix's wineserver ends so that the next one
+    // reads it.
+    void SetDpi(int dpi) {
+        const std::string environment = "WINEPREFIX='" + path_.string() +
+                                        "' WINEARCH=win32 WINEDEBUG=-all "
+                                        "WINEDLLOVERRIDES='mscoree,mshtml=' ";
+        for (const char* key : {"HKCU\\Control Panel\\Desktop",
+                                "HKLM\\System\\CurrentControlSet\\Hardware Profiles\\Current"
+                                "\\Software\\Fonts"}) {
+            const std::string command = environment + "wine reg add '" + key +
+                                        "' /v LogPixels /t REG_DWORD /d " + std::to_string(dpi) +
+                                        " /f >/dev/null 2>&1";
+            if (std::system(command.c_str()) != 0)
+                throw std::runtime_error("wine reg could not set LogPixels");
+        }
+        [[maybe_unused]] const int ended =
+            std::system((environment + "wineserver -k; " + environment + "wineserver -w").c_str());
+    }
     // The environment a Windows program of this prefix runs with; `debug` chooses Wine's
     // trace channels (WINEDEBUG).
     LaunchOptions Options(const std::string& debug = "-all") const {

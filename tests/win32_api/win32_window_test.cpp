@@ -16,6 +16,7 @@
 #include "Unit1.h"
 #include "application.h"
 #include "backend.h"
+#include "desktop_scale.h"
 #include "embedded_resources.h"
 #include "jpeg_image.h"
 #include "picture.h"
@@ -98,6 +99,36 @@ TEST_F(Win32Window, OwnedByTheUnseenApplicationWindowThatCarriesTheTitleAndTheTa
         << "the form has no entry of its own";
     // The test program's file name gives the title.
     EXPECT_EQ(TextOf(owner), L"win32_window_tests");  // its first character as it is
+}
+
+// Moved to a screen of another scale (Windows 10's WM_DPICHANGED, which Wine never sends:
+// it has one DPI for all screens), the window stands at the suggested corner with its
+// client area, controls and fonts at the new scale; and back.
+TEST_F(Win32Window, ADpiChangeLaysTheWindowOutAgainAtTheSuggestedPlace) {
+    constexpr UINT kDpiChanged = 0x02E0;
+    for (const int dpi : {192, 144, 96}) {
+        const auto scale = DesktopScale::FromDpi(dpi);
+        RECT suggested{700 + dpi, 500, 700 + dpi + 10, 510};  // only the corner is taken
+        SendMessageW(window, kDpiChanged, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        RECT client, outer;
+        GetClientRect(window, &client);
+        GetWindowRect(window, &outer);
+        EXPECT_EQ(client.right, scale.Length(StoredInt("Form1", "ClientWidth"))) << dpi;
+        EXPECT_EQ(client.bottom, scale.Length(StoredInt("Form1", "ClientHeight"))) << dpi;
+        EXPECT_EQ(outer.left, 700 + dpi) << dpi;
+        EXPECT_EQ(outer.top, 500) << dpi;
+        RECT edit1;
+        GetWindowRect(children[0], &edit1);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&edit1), 2);
+        const auto expected = scale.Rect(StoredBounds("Edit1"));
+        EXPECT_EQ(edit1.left, expected.left) << dpi;
+        EXPECT_EQ(edit1.right, expected.left + expected.width) << dpi;
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(children[0], WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, scale.Length(-11)) << dpi;
+    }
 }
 
 TEST_F(Win32Window, FieldsAndButtonsAreSystemControlsLabelsAndPictureHaveNoWindows) {
