@@ -10,6 +10,8 @@
 
 #include "bitmap.h"
 #include "bitmap_scaling.h"
+#include "embedded_resources.h"
+#include "icon.h"
 
 void PrintTo(const TRect& r, std::ostream* out) {
     *out << r.left << "," << r.top << " " << r.width << "x" << r.height;
@@ -160,6 +162,41 @@ TEST(BitmapScaling, ResampledByTheAreaEachPixelCovers) {
     EXPECT_EQ(halfIndexed.Palette(), indexed.Palette());
     EXPECT_EQ(halfIndexed.Index(0, 0), 1);
     EXPECT_EQ(halfIndexed.Index(1, 0), 3);
+}
+
+// The icon at a scaled desktop's sizes: its own image where it has one of the size, else the
+// image for the logical size in whole blocks, centred, transparent around.
+TEST(DesktopScale, IconImagesAsPixelArt) {
+    TIcon icon;
+    icon.LoadFromBytes(FindResource("mainicon.ico"));
+    const auto& small = icon.ImageFor(16);
+    struct Case {
+        int logical, device, dpi;
+        const TBitmap& art;
+        int block, offset;
+    } cases[] = {
+        {16, 32, 192, icon.ImageFor(32), 1, 0},  // the icon's own 32 x 32
+        {16, 24, 144, small, 1, 4},              // 16 in single pixels, centred in 24
+        {16, 20, 120, small, 1, 2},
+        {32, 40, 120, icon.ImageFor(32), 1, 4},
+        {16, 64, 384, small, 4, 0},  // no 64 x 64 of its own: 16 in blocks of 4
+    };
+    for (const auto& c : cases) {
+        const auto image = icon.ImageAt(c.logical, c.device, DesktopScale::FromDpi(c.dpi));
+        ASSERT_EQ(image.Width(), c.device) << c.device;
+        ASSERT_EQ(image.Height(), c.device) << c.device;
+        for (int y = 0; y < c.device; ++y)
+            for (int x = 0; x < c.device; ++x) {
+                const int ax = (x - c.offset) / c.block, ay = (y - c.offset) / c.block;
+                const bool inside =
+                    x >= c.offset && y >= c.offset && ax < c.art.Width() && ay < c.art.Height();
+                ASSERT_EQ(image.Opaque(x, y), inside && c.art.Opaque(ax, ay))
+                    << c.device << " at " << x << "," << y;
+                if (inside && c.art.Opaque(ax, ay))
+                    ASSERT_EQ(image.Pixel(x, y), c.art.Pixel(ax, ay))
+                        << c.device << " at " << x << "," << y;
+            }
+    }
 }
 
 }  // namespace
