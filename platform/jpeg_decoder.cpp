@@ -15,8 +15,7 @@
 namespace {
 
 constexpr int kPaletteColours = 236;
-// Far beyond any picture of the system; keeps a forged header from asking for gigabytes.
-constexpr unsigned long long kMaxSamples = 1ull << 28;
+constexpr unsigned long long kMaxSamples = kMaxJpegSamples;
 
 struct ErrorManager {
     jpeg_error_mgr pub;  // first, so the library's pointer to it is a pointer to us

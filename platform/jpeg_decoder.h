@@ -6,6 +6,10 @@
 
 #include "bitmap.h"
 
+// The most samples (three a pixel) a decoded picture may have, at any scale: far beyond any
+// picture of the system; keeps a forged header from asking for gigabytes.
+inline constexpr unsigned long long kMaxJpegSamples = 1ull << 28;
+
 struct JpegSize {
     int width = 0, height = 0;
 };

@@ -1,5 +1,7 @@
 #include "jpeg_image.h"
 
+#include <string>
+
 #include "bitmap_scaling.h"
 #include "desktop_scale.h"
 #include "exceptions.h"
@@ -31,6 +33,10 @@ const TBitmap& TJPEGImage::ScaledBitmap(int displayBitsPerPixel, const DesktopSc
     if (!scaled_ || scaledDpi_ != scale.Dpi() || scaledQuantized_ != quantize) {
         if (stream_.empty()) throw EInvalidGraphic("No JPEG image has been loaded");
         const auto decoding = scale.JpegDecodingFor({width_, height_});
+        if (3ull * decoding.size.width * decoding.size.height > kMaxJpegSamples)
+            throw EInvalidGraphic("JPEG image too large at the desktop's scale: " +
+                                  std::to_string(decoding.size.width) + " x " +
+                                  std::to_string(decoding.size.height));
         scaled_.reset();  // the last scale's pixels go before the next come
         auto decoded = DecodeJpeg(stream_, quantize, decoding.eighths);
         if (decoded.Width() != decoding.size.width || decoded.Height() != decoding.size.height)

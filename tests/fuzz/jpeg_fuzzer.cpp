@@ -1,5 +1,7 @@
 // The JPEG picture on arbitrary bytes: reading the header and decoding for a true-colour
-// and for an 8-bit display give a well-formed picture of the header's size, or
+// and for an 8-bit display, at full scale and for a desktop at 150 % (libjpeg's 12/8) and
+// at 100 dpi (9/8, then resampled), give a well-formed picture of the header's size at the
+// scale, or
 // EInvalidGraphic (EJPEG for the library's fatal errors). Anything else, a crash, a hang
 // or a leak is a finding.
 
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "desktop_scale.h"
 #include "exceptions.h"
 #include "jpeg_image.h"
 
@@ -27,9 +30,11 @@ constexpr long long kMaxDecodedPixels = 1 << 16;
 
 // The picture has the header's size and the kind the display asked for; every index of
 // a quantised picture names a colour of its palette.
-void Check(const TBitmap& bitmap, const TJPEGImage& image, bool quantized) {
-    if (bitmap.Width() != image.Width() || bitmap.Height() != image.Height())
-        Finding("size differs from the header", bitmap, image);
+void Check(const TBitmap& bitmap, const TJPEGImage& image, bool quantized,
+           const DesktopScale& scale) {
+    const auto size = scale.Size({image.Width(), image.Height()});
+    if (bitmap.Width() != size.width || bitmap.Height() != size.height)
+        Finding("size differs from the header's at the scale", bitmap, image);
     if (bitmap.Indexed() != quantized) Finding("wrong kind of picture", bitmap, image);
     if (!quantized) return;
     if (bitmap.Palette().empty() || bitmap.Palette().size() > 236)
@@ -51,11 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (static_cast<long long>(image.Width()) * image.Height() > kMaxDecodedPixels)
         return -1;  // keeps it out of the corpus
-    for (const int bitsPerPixel : {24, 8}) {
-        try {
-            Check(image.Bitmap(bitsPerPixel), image, bitsPerPixel <= 8);
-        } catch (const EInvalidGraphic&) {
+    for (const int dpi : {96, 144, 100})
+        for (const int bitsPerPixel : {24, 8}) {
+            const auto scale = DesktopScale::FromDpi(dpi);
+            try {
+                Check(image.ScaledBitmap(bitsPerPixel, scale), image, bitsPerPixel <= 8, scale);
+            } catch (const EInvalidGraphic&) {
+            }
         }
-    }
     return 0;
 }

@@ -8,7 +8,9 @@
 #include "bitmap.h"
 #include "desktop_scale.h"
 #include "embedded_resources.h"
+#include "exceptions.h"
 #include "jpeg_image.h"
+#include "picture_fixtures.h"
 
 namespace {
 
@@ -59,6 +61,26 @@ TEST(ScaledPicture, AtOneTheFullScaleDecodeAndEachScaleKeptUntilAnother) {
     EXPECT_LE(palette.Palette().size(), 236u);
     EXPECT_EQ(palette.Width(), 1272);
     EXPECT_EQ(picture.ScaledBitmap(24, DesktopScale::FromDpi(144)).Width(), 954);
+}
+
+// A picture that may be decoded at 1 but would be too large at the scale is refused before
+// anything is decoded, as a forged header is at 1.
+TEST(ScaledPicture, TooLargeAtTheScaleIsRefused) {
+    Bytes jpeg = MakeJpeg(2, 2, std::vector<TRGB>(4, {1, 2, 3}));
+    std::size_t frame = 0;
+    while (!(jpeg[frame] == 0xFF && jpeg[frame + 1] == 0xC0)) ++frame;
+    for (std::size_t field : {frame + 5, frame + 7}) {  // 4000 x 4000: at 3, 12000 x 12000
+        jpeg[field] = 0x0F;
+        jpeg[field + 1] = 0xA0;
+    }
+    TJPEGImage picture;
+    picture.LoadFromBytes(jpeg);
+    try {
+        picture.ScaledBitmap(24, DesktopScale::FromDpi(288));
+        ADD_FAILURE() << "decoded";
+    } catch (const EInvalidGraphic& error) {
+        EXPECT_EQ(error.Message(), "JPEG image too large at the desktop's scale: 12000 x 12000");
+    }
 }
 
 }  // namespace
