@@ -1,7 +1,8 @@
 // kelmarus.exe's command line under Wine, as Windows passes it: the options answer where the
 // output goes, in UTF-8 where there is no console (a Unix shell's pipe in C.UTF-8), or in a
 // message box when the program has neither handles nor a console; other arguments (a
-// file dropped on the program, a shortcut's) open the window.
+// file dropped on the program, a shortcut's) open the window. Arguments are read whole
+// whatever the ANSI code page (Wine's for C.UTF-8 is a Western one, without Cyrillic).
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,9 @@ TEST_P(WineCommandLineTest, AnswersOnTheRedirectedOutput) {
     ASSERT_TRUE(status) << "still running";
     const std::string out = WindowsLines(c.out);
     EXPECT_EQ(program.output().substr(0, out.size()), out);
-    if (out.empty()) EXPECT_EQ(program.output(), "");
+    if (out.empty()) {
+        EXPECT_EQ(program.output(), "");
+    }
     EXPECT_EQ(program.error_output(), WindowsLines(c.err));
     EXPECT_EQ(status->code, c.status);
 }
@@ -69,6 +72,28 @@ INSTANTIATE_TEST_SUITE_P(
              "01.06.2006 вас ожидает тоска (melancholy)\n",
              "",
              0},
+        // The letters cancel; 2, 5, 9 and 8 unpaired, 24, number 0.
+        Case{"CyrillicDate",
+             {"-p", "12.05.1980", "аб.вг.абвг"},
+             "аб.вг.абвг вас ожидает любовь (love)\n",
+             "",
+             0},
+        // Both characters lack in Windows-1251: two '?' that cancel.
+        Case{"OutsideWindows1251",
+             {"-p", "日12.05.1980", "01.06.2006★"},
+             "01.06.2006? вас ожидает тоска (melancholy)\n",
+             "",
+             0},
+        Case{"CyrillicLetterNamed",
+             {"-p", "12.05.1980", "01.06.2006г"},
+             "",
+             "kelmarus: 'г' is not a valid integer value.\n",
+             1},
+        Case{"CyrillicOptionQuoted",
+             {"-p", "--дата", "12.05.1980", "01.06.2006"},
+             "",
+             "kelmarus: unrecognized option '--дата'\n" + kUsageAfterMistake,
+             2},
         Case{"Version", {"--version"}, "kelmarus " KELMARUS_VERSION "\n", "", 0},
         Case{"SlashQuestionMark", {"/?"}, kUsage + "\nForetells", "", 0},
         Case{"Help", {"-h"}, kUsage + "\nForetells", "", 0},
