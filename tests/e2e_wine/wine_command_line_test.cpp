@@ -129,24 +129,56 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"-x"}, std::vector<std::string>{"--colour", "1"},
         std::vector<std::string>{"12.05.1980", "01.06.2006"}));
 
+// The text of the message box open in `prefix` with the caption "Kelmarus", as another
+// program reads it (box_text.exe).
+std::string MessageBoxText(const XServer& server, const WinePrefix& prefix) {
+    Process reader = server.launch(WinePrefix::Command({BOX_TEXT_EXE, "Kelmarus"}),
+                                   prefix.Options().capturing_errors_apart());
+    const auto status = reader.wait_exit(30s);
+    if (!status || status->code != 0) return "(no box read: " + reader.error_output() + ")";
+    return reader.output();
+}
+
 // Started by the shell (start /unix) the program has neither handles nor a console: the
-// answer is a message box, whose OK ends the program with the answer's status.
+// answer is a message box holding the answer's text, whose OK ends the program with the
+// answer's status.
 TEST(WineMessageBoxTest, AnswersWithoutHandlesOrConsoleInAMessageBox) {
     XServer server;
     WinePrefix prefix;
-    for (const auto& [args, status] :
-         {std::pair<std::vector<std::string>, int>{{"--version"}, 0}, {{"-p", "1"}, 2}}) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string text;  // the answer's standard output and error, as the program wrote them
+        int status;
+    } cases[] = {
+        {"Version", {"--version"}, "kelmarus " KELMARUS_VERSION "\n", 0},
+        {"Prognosis",
+         {"-p", "12.05.1980", "01.06.2006"},
+         "01.06.2006 вас ожидает тоска (melancholy)\n",
+         0},
+        {"Mistake",
+         {"-p", "1"},
+         "kelmarus: --prognosis takes two arguments, BIRTH and DATE\n" + kUsageAfterMistake,
+         2},
+        {"CyrillicLetterNamed",
+         {"-p", "12.05.1980", "01.06.2006г"},
+         "kelmarus: 'г' is not a valid integer value.\n",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         std::vector<std::string> argv =
             WinePrefix::Command({"start", "/wait", "/unix", KELMARUS_EXE});
-        argv.insert(argv.end(), args.begin(), args.end());
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
         Process program = server.launch(argv, prefix.Options());
         const auto box = wait_for_window(server.display(), "Kelmarus", 60s);
-        ASSERT_TRUE(box) << args[0];
+        ASSERT_TRUE(box);
+        EXPECT_EQ(MessageBoxText(server, prefix), WindowsLines(c.text));
         ASSERT_TRUE(wait_for_focus(server.display(), *box));
         ASSERT_TRUE(key(server.display(), "Return"));
         const auto exit = program.wait_exit(60s);
-        ASSERT_TRUE(exit) << args[0];
-        EXPECT_EQ(exit->code, status) << args[0];
+        ASSERT_TRUE(exit);
+        EXPECT_EQ(exit->code, c.status);
     }
 }
 
