@@ -66,9 +66,11 @@ std::vector<std::string> Utf8Arguments() {
     LPWSTR* const wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
     for (int i = 0; wide && i < count; ++i) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string argument(size > 0 ? size - 1 : 0, '\0');
-        WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), size, nullptr, nullptr);
+        const int length = lstrlenW(wide[i]);
+        std::string argument(
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], length, nullptr, 0, nullptr, nullptr), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], length, argument.data(),
+                            static_cast<int>(argument.size()), nullptr, nullptr);
         arguments.push_back(std::move(argument));
     }
     LocalFree(wide);
