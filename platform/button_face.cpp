@@ -29,14 +29,14 @@ void PaintGlyph(TCanvas& canvas, const TBitmap& glyph, TPoint at, int block) {
 }
 
 // `bounds` is the button's device rectangle; every other size comes from the logical
-// layout at the button's scale.
-void PaintFace(TCanvas& canvas, const TRect& bounds, const TButton& button, const TBitmap& glyph,
-               int spacing, ButtonState state) {
-    const auto scale = button.Scale();
+// layout at the scale.
+void PaintFace(TCanvas& canvas, const TRect& bounds, const TFont& logicalFont,
+               std::string_view caption, const TBitmap& glyph, int spacing, ButtonState state,
+               const DesktopScale& scale) {
     const int line = scale.LineWidth();
     canvas.FillRect(bounds, clBtnFace);
     TRect edge = bounds;
-    if (state.focused || state.pressed) {
+    if (state.focused || state.pressed || state.isDefault) {
         Frame(canvas, edge, cl3DDkShadow, line);
         edge = Inset(edge, line);
     }
@@ -46,32 +46,39 @@ void PaintFace(TCanvas& canvas, const TRect& bounds, const TButton& button, cons
         canvas.RaisedEdge(edge, line);
     {
         const CanvasClip clip(canvas, Inset(bounds, 2 * line));
-        const auto font = button.DeviceFont();
-        const auto text = canvas.TextExtent(font, button.Caption());
+        const auto font = scale.Font(logicalFont);
+        const auto text = canvas.TextExtent(font, caption);
         // The glyph's cell is its logical size scaled; the art stands centred in it.
-        const TRect cell{0, 0, glyph.Width(), glyph.Height()};
-        const auto art = scale.PixelArtRect(cell);
-        const auto layout = LayOutGlyphButton({bounds.width, bounds.height},
-                                              {scale.Rect(cell).width, scale.Rect(cell).height},
-                                              text, scale.Length(spacing), state.pressed, line);
+        const TRect logicalCell{0, 0, glyph.Width(), glyph.Height()};
+        const auto cell = scale.Rect(logicalCell);
+        const auto art = scale.PixelArtRect(logicalCell);
+        const auto layout =
+            LayOutGlyphButton({bounds.width, bounds.height}, {cell.width, cell.height}, text,
+                              scale.Length(spacing), state.pressed, line);
         PaintGlyph(canvas, glyph,
                    {bounds.left + layout.glyph.x + art.left, bounds.top + layout.glyph.y + art.top},
                    scale.PixelBlock());
-        canvas.Text({bounds.left + layout.caption.x, bounds.top + layout.caption.y}, font,
-                    button.Caption());
+        canvas.Text({bounds.left + layout.caption.x, bounds.top + layout.caption.y}, font, caption);
     }
     if (state.focused) canvas.FocusRect(Inset(bounds, scale.Length(4)), line);
 }
+
+const TBitmap kNoGlyph;
 
 }  // namespace
 
 void PaintButtonFace(TCanvas& canvas, const TRect& bounds, const TButton& button,
                      ButtonState state) {
-    static const TBitmap none;
-    PaintFace(canvas, bounds, button, none, 0, state);
+    PaintFace(canvas, bounds, button.Font(), button.Caption(), kNoGlyph, 0, state, button.Scale());
+}
+
+void PaintButtonFace(TCanvas& canvas, const TRect& bounds, const TFont& font,
+                     std::string_view caption, ButtonState state, const DesktopScale& scale) {
+    PaintFace(canvas, bounds, font, caption, kNoGlyph, 0, state, scale);
 }
 
 void PaintButtonFace(TCanvas& canvas, const TRect& bounds, const TBitBtn& button,
                      ButtonState state) {
-    PaintFace(canvas, bounds, button, button.Glyph(), button.Spacing(), state);
+    PaintFace(canvas, bounds, button.Font(), button.Caption(), button.Glyph(), button.Spacing(),
+              state, button.Scale());
 }

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <string>
 
-#include "fltk/bevel.h"
+#include "button_face.h"
+#include "fltk/fltk_canvas.h"
 #include "fltk/fonts.h"
 #include "fltk/stop_icon.h"
 #include "fltk/x11/display.h"
@@ -21,24 +22,28 @@ namespace {
 
 // Metrics of the classic message box at 96 dots per inch, in the controls' font, and at
 // the device's pixels of a scaled desktop.
+const TFont kButtonFont = [] {
+    TFont font;
+    font.Color = clBtnText;
+    return font;
+}();
 struct TBoxMetrics {
     explicit TBoxMetrics(const DesktopScale& scale)
-        : font(scale.Font(TFont{})),
-          line(scale.LineWidth()),
+        : scale(scale),
+          font(scale.Font(TFont{})),
           margin(scale.Length(11)),
           iconTextGap(scale.Length(17)),
           textRightMargin(scale.Length(17)),
           textButtonGap(scale.Length(14)),
           buttonWidth(scale.Length(75)),
           buttonHeight(scale.Length(23)),
-          focusInset(scale.Length(4)),
           icon(scale.Length(kStopIconSize)),
           captionAllowance(scale.Length(110)),
           frameAllowance(scale.Length(40)) {}
+    DesktopScale scale;
     TFont font;
-    int line;
     int margin, iconTextGap, textRightMargin, textButtonGap;
-    int buttonWidth, buttonHeight, focusInset, icon;
+    int buttonWidth, buttonHeight, icon;
     int captionAllowance;  // the title bar's icon and buttons beside the caption
     int frameAllowance;    // title bar and frame above and below the box
 };
@@ -75,11 +80,11 @@ class TMessageText : public Fl_Widget {
     TFont font_;
 };
 
-// The default push button: black frame, raised 3D edge, dotted focus rectangle.
+// The box's default push button, with the model's face of one (button_face.h).
 class TDefaultButton : public Fl_Button {
   public:
     TDefaultButton(int x, int y, const TBoxMetrics& metrics)
-        : Fl_Button(x, y, metrics.buttonWidth, metrics.buttonHeight), metrics_(metrics) {}
+        : Fl_Button(x, y, metrics.buttonWidth, metrics.buttonHeight), scale_(metrics.scale) {}
 
     // Space pushes the button while it is held and clicks on release, as Windows does.
     int handle(int event) override {
@@ -99,28 +104,14 @@ class TDefaultButton : public Fl_Button {
 
   protected:
     void draw() override {
-        const bool pressed = value() != 0;
-        const int line = metrics_.line;
-        fl_color(ToNative(clBtnFace));
-        fl_rectf(x(), y(), w(), h());
-        for (int i = 0; i < line; ++i)
-            DrawFrame(x() + i, y() + i, w() - 2 * i, h() - 2 * i, cl3DDkShadow, cl3DDkShadow);
-        if (pressed)
-            for (int i = line; i < 2 * line; ++i)
-                DrawFrame(x() + i, y() + i, w() - 2 * i, h() - 2 * i, clBtnShadow, clBtnShadow);
-        else
-            DrawRaisedEdge(x() + line, y() + line, w() - 2 * line, h() - 2 * line, line);
-        const int shift = pressed ? line : 0;
-        SelectFont(metrics_.font);
-        fl_color(ToNative(clBtnText));
-        fl_draw(kButtonText, x() + shift, y() + shift, w(), h(), FL_ALIGN_CENTER, nullptr, 0);
-        const int inset = metrics_.focusInset;
-        if (Fl::focus() == this)
-            DrawFocusRect(x() + inset, y() + inset, w() - 2 * inset, h() - 2 * inset, line);
+        FltkCanvas canvas;
+        PaintButtonFace(
+            canvas, {x(), y(), w(), h()}, kButtonFont, kButtonText,
+            {.pressed = value() != 0, .focused = Fl::focus() == this, .isDefault = true}, scale_);
     }
 
   private:
-    TBoxMetrics metrics_;
+    DesktopScale scale_;
 };
 
 class TErrorBoxWindow : public Fl_Double_Window {

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "bitmap_scaling.h"
+#include "picture_checks.h"
 #include "program.h"
-#include "window_checks.h"
 
 namespace {
 

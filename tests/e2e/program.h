@@ -52,12 +52,18 @@ struct Program {
     // least.
     Rgb stopRed;
     int stopPixels;
-    // How far, in each channel, the picture as shown may be from the picture as decoded here.
-    int pictureTolerance;
     // How long ending the program may take.
     std::chrono::milliseconds exitPatience;
     // Ways to close the window that only this system has.
     std::vector<Way> ownCloseWays;
+    // How far a pixel of the background picture shown may stray in each channel from the
+    // picture as this suite decodes it.
+    int pictureTolerance;
+    // The colour of the glyph buttons' face, as this system shows it on `button`.
+    std::function<Rgb(const Image& button)> buttonFace;
+    // The sizes of the icon's images that the main window hands the window manager, in
+    // their order.
+    std::vector<int> iconSizes;
 };
 
 inline void PrintTo(const Program& program, std::ostream* out) {
@@ -76,6 +82,8 @@ class Clear : public ProgramTest {};
 class Close : public ProgramTest {};
 class TwoInstances : public ProgramTest {};
 class ErrorBox : public ProgramTest {};
+class WindowPixels : public ProgramTest {};
+class TitleBar : public ProgramTest {};
 
 // The window on a scaled desktop: the program and the desktop's DPI.
 class ScaledTest : public testing::TestWithParam<std::tuple<Program, int>> {
@@ -95,7 +103,9 @@ class TextAtScale : public ScaledTest {};
     INSTANTIATE_TEST_SUITE_P(prefix, Clear, testing::Values(program));        \
     INSTANTIATE_TEST_SUITE_P(prefix, Close, testing::Values(program));        \
     INSTANTIATE_TEST_SUITE_P(prefix, TwoInstances, testing::Values(program)); \
-    INSTANTIATE_TEST_SUITE_P(prefix, ErrorBox, testing::Values(program))
+    INSTANTIATE_TEST_SUITE_P(prefix, ErrorBox, testing::Values(program));     \
+    INSTANTIATE_TEST_SUITE_P(prefix, WindowPixels, testing::Values(program)); \
+    INSTANTIATE_TEST_SUITE_P(prefix, TitleBar, testing::Values(program))
 
 // The scaled suite against `program` at the DPIs given (a braced list), the text's checks
 // at those of `textDpis`.

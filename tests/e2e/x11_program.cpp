@@ -1,5 +1,6 @@
 // The shared suite against the Linux program: the error box's Ctrl+C puts its text on the
-// X clipboard.
+// X clipboard; the picture is decoded by the same libjpeg as the suite's, and the glyph
+// buttons' face is the classic grey.
 
 #include "program.h"
 
@@ -35,9 +36,11 @@ const Program kX11{
     .boxShows = BoxCopies,
     .stopRed = {220, 0, 0},
     .stopPixels = 300,
-    .pictureTolerance = 0,
     .exitPatience = 1s,
     .ownCloseWays = {},
+    .pictureTolerance = 0,
+    .buttonFace = [](const Image&) { return Rgb{192, 192, 192}; },
+    .iconSizes = {16, 32, 48},
 };
 
 }  // namespace

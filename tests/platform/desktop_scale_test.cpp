@@ -192,9 +192,10 @@ TEST(DesktopScale, IconImagesAsPixelArt) {
                     x >= c.offset && y >= c.offset && ax < c.art.Width() && ay < c.art.Height();
                 ASSERT_EQ(image.Opaque(x, y), inside && c.art.Opaque(ax, ay))
                     << c.device << " at " << x << "," << y;
-                if (inside && c.art.Opaque(ax, ay))
+                if (inside && c.art.Opaque(ax, ay)) {
                     ASSERT_EQ(image.Pixel(x, y), c.art.Pixel(ax, ay))
                         << c.device << " at " << x << "," << y;
+                }
             }
     }
 }

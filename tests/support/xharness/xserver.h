@@ -20,7 +20,7 @@ struct ServerOptions {
     int depth = 24;  // 24 (TrueColor) or 8 (PseudoColor)
     bool window_manager = true;
     // The desktop's Xft.dpi resource, as desktops set it for a scale (none: not set).
-    std::optional<int> xft_dpi;
+    std::optional<int> xft_dpi = std::nullopt;
 
     ServerOptions& with_size(int w, int h) {
         width = w;
