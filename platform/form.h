@@ -75,6 +75,10 @@ class TForm : public TWinControl, public FocusHost {
     void CreatePeer(Backend& backend, FormPeer* parent) override;
     FormPeer* WindowPeer() const { return static_cast<FormPeer*>(Peer()); }
 
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Window; }
+    TAccessibleStates AccessibleStates() const override;
+    TAccessible* AccessibleParent() const override { return nullptr; }
+
   private:
     TWinControl& KeyTarget(TWinControl* focused);
     void ScaleBy(int measured, int designed);

@@ -98,6 +98,10 @@ class FltkBackend : public Backend {
             if (Fl::wait() < 0) break;
         HandClipboardToManager();
     }
+    // A timeout that does nothing ends the wait.
+    void Wake() override {
+        Fl::add_timeout(0.0, [](void*) {});
+    }
 };
 
 }  // namespace

@@ -152,6 +152,7 @@ class Win32Backend : public Backend {
             DispatchMessageW(&message);
         }
     }
+    void Wake() override { PostMessageW(ApplicationWindow(), WM_NULL, 0, 0); }
 };
 
 }  // namespace
