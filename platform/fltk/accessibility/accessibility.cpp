@@ -46,8 +46,17 @@ std::filesystem::path ModulePath() {
 
 Accessibility::Accessibility() {
     if (!Application || !Application->MainForm()) return;
-    const auto address = BusAddress(
-        {std::getenv("NO_AT_BRIDGE"), std::getenv("AT_SPI_BUS_ADDRESS"), RootWindowBusAddress});
+    const auto address = BusAddress({
+        .noAtBridge = std::getenv("NO_AT_BRIDGE"),
+        .busAddressVariable = std::getenv("AT_SPI_BUS_ADDRESS"),
+        .rootWindowProperty = RootWindowBusAddress,
+        .wayland = std::getenv("WAYLAND_DISPLAY") != nullptr,
+        .sessionBusAnswer = []() -> std::optional<std::string> {
+            const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+            if (!session) return std::nullopt;
+            return SessionBusAccessibilityAddress(session, kBusCheckLimit);
+        },
+    });
     if (!address || CheckBus(*address, kBusCheckLimit) != TBusAnswer::Answered) return;
     // The bridge takes the address from here, the one that answered.
     setenv("AT_SPI_BUS_ADDRESS", address->c_str(), 1);

@@ -10,6 +10,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+
+#include "fltk/accessibility/dbus_message.h"
 
 namespace fltk_backend {
 
@@ -19,6 +22,9 @@ using Clock = std::chrono::steady_clock;
 
 struct Socket {
     int fd = -1;
+    Socket() = default;
+    Socket(Socket&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    Socket& operator=(Socket&&) = delete;
     ~Socket() {
         if (fd >= 0) close(fd);
     }
@@ -98,65 +104,123 @@ bool Ready(int fd, short events, Clock::time_point deadline) {
     }
 }
 
+bool SendAll(int fd, std::string_view bytes, Clock::time_point deadline) {
+    while (!bytes.empty()) {
+        if (!Ready(fd, POLLOUT, deadline)) return false;
+        const auto written = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (written < 0 && errno != EINTR && errno != EAGAIN) return false;
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+enum class Arrival { Data, Closed, Late };
+
+// Appends what arrives before the deadline.
+Arrival Receive(int fd, std::string& into, Clock::time_point deadline) {
+    for (;;) {
+        if (!Ready(fd, POLLIN, deadline)) return Arrival::Late;
+        char buffer[512];
+        const auto got = recv(fd, buffer, sizeof buffer, 0);
+        if (got > 0) {
+            into.append(buffer, static_cast<std::size_t>(got));
+            return Arrival::Data;
+        }
+        if (got == 0 || (errno != EINTR && errno != EAGAIN)) return Arrival::Closed;
+    }
+}
+
+struct Connection {
+    TBusAnswer answer;
+    Socket socket;
+    std::string rest;  // what came after the greeting's answer
+};
+
+// Connects to the first Unix address of the list and authenticates as D-Bus asks (a zero
+// byte, then EXTERNAL by our user id, in hex digits of its decimal form); a bus that lets
+// us in says OK and its id.
+Connection Connect(std::string_view address, Clock::time_point deadline) {
+    Connection bus{TBusAnswer::Unreachable, {}, {}};
+    socklen_t length = 0;
+    const auto target = UnixSocket(address, length);
+    if (!target) return bus;
+    bus.socket.fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (bus.socket.fd < 0) return bus;
+    if (connect(bus.socket.fd, reinterpret_cast<const sockaddr*>(&*target), length) != 0) {
+        if (errno != EINPROGRESS && errno != EAGAIN) return bus;
+        bus.answer = TBusAnswer::Silent;
+        if (!Ready(bus.socket.fd, POLLOUT, deadline)) return bus;
+        int error = 0;
+        socklen_t size = sizeof error;
+        bus.answer = TBusAnswer::Unreachable;
+        if (getsockopt(bus.socket.fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+            return bus;
+    }
+    std::string greeting(1, '\0');
+    greeting += "AUTH EXTERNAL ";
+    for (const char digit : std::to_string(getuid())) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(digit));
+        greeting += hex;
+    }
+    greeting += "\r\n";
+    bus.answer = TBusAnswer::Silent;
+    if (!SendAll(bus.socket.fd, greeting, deadline)) return bus;
+    std::string reply;
+    std::size_t end;
+    while ((end = reply.find("\r\n")) == std::string::npos) {
+        if (reply.size() > 512) {
+            bus.answer = TBusAnswer::Rejected;
+            return bus;
+        }
+        const auto arrival = Receive(bus.socket.fd, reply, deadline);
+        if (arrival == Arrival::Data) continue;
+        // A bus that hung up on us refused us.
+        bus.answer = arrival == Arrival::Closed ? TBusAnswer::Rejected : TBusAnswer::Silent;
+        return bus;
+    }
+    bus.answer = reply.starts_with("OK ") ? TBusAnswer::Answered : TBusAnswer::Rejected;
+    bus.rest = reply.substr(end + 2);
+    return bus;
+}
+
 }  // namespace
 
 std::optional<std::string> BusAddress(const TBusSources& sources) {
     if (sources.noAtBridge) return std::nullopt;
     if (sources.busAddressVariable && *sources.busAddressVariable)
         return std::string(sources.busAddressVariable);
-    if (!sources.rootWindowProperty) return std::nullopt;
-    auto property = sources.rootWindowProperty();
-    if (property && property->empty()) return std::nullopt;
-    return property;
+    for (const auto* source : {&sources.rootWindowProperty, &sources.sessionBusAnswer}) {
+        if (source == &sources.sessionBusAnswer && !sources.wayland) break;
+        if (!*source) continue;
+        if (auto address = (*source)(); address && !address->empty()) return address;
+    }
+    return std::nullopt;
 }
 
 TBusAnswer CheckBus(std::string_view address, std::chrono::milliseconds limit) {
+    return Connect(address, Clock::now() + limit).answer;
+}
+
+std::optional<std::string> SessionBusAccessibilityAddress(std::string_view sessionBus,
+                                                          std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
-    socklen_t length = 0;
-    const auto target = UnixSocket(address, length);
-    if (!target) return TBusAnswer::Unreachable;
-    Socket bus{socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)};
-    if (bus.fd < 0) return TBusAnswer::Unreachable;
-    if (connect(bus.fd, reinterpret_cast<const sockaddr*>(&*target), length) != 0) {
-        if (errno != EINPROGRESS && errno != EAGAIN) return TBusAnswer::Unreachable;
-        if (!Ready(bus.fd, POLLOUT, deadline)) return TBusAnswer::Silent;
-        int error = 0;
-        socklen_t size = sizeof error;
-        if (getsockopt(bus.fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
-            return TBusAnswer::Unreachable;
+    auto bus = Connect(sessionBus, deadline);
+    if (bus.answer != TBusAnswer::Answered) return std::nullopt;
+    // Hello first, as the bus asks of every client, then the question, both at once. The
+    // launcher is not started for us (NO_AUTO_START): no launcher, no reader.
+    const auto request =
+        "BEGIN\r\n" +
+        MethodCall(1, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                   "Hello", 0) +
+        MethodCall(2, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", kNoAutoStart);
+    if (!SendAll(bus.socket.fd, request, deadline)) return std::nullopt;
+    std::string received = std::move(bus.rest);
+    for (;;) {
+        if (const auto reply = ReplyTo(2, received); reply.complete) return reply.text;
+        if (received.size() > kLongestReply) return std::nullopt;
+        if (Receive(bus.socket.fd, received, deadline) != Arrival::Data) return std::nullopt;
     }
-    // D-Bus's greeting: a zero byte, then EXTERNAL authentication by our user id in hex
-    // digits of its decimal form. A bus that lets us in says OK and its id.
-    char request[64];
-    const int size = std::snprintf(request, sizeof request, "%cAUTH EXTERNAL ", '\0');
-    std::string greeting(request, static_cast<std::size_t>(size));
-    for (const char digit : std::to_string(getuid())) {
-        std::snprintf(request, sizeof request, "%02x", static_cast<unsigned char>(digit));
-        greeting += request;
-    }
-    greeting += "\r\n";
-    std::size_t sent = 0;
-    while (sent < greeting.size()) {
-        if (!Ready(bus.fd, POLLOUT, deadline)) return TBusAnswer::Silent;
-        const auto written =
-            send(bus.fd, greeting.data() + sent, greeting.size() - sent, MSG_NOSIGNAL);
-        if (written < 0 && errno != EINTR && errno != EAGAIN) return TBusAnswer::Unreachable;
-        if (written > 0) sent += static_cast<std::size_t>(written);
-    }
-    std::string reply;
-    while (reply.find("\r\n") == std::string::npos) {
-        if (reply.size() > 512) return TBusAnswer::Rejected;
-        if (!Ready(bus.fd, POLLIN, deadline)) return TBusAnswer::Silent;
-        char buffer[256];
-        const auto got = recv(bus.fd, buffer, sizeof buffer, 0);
-        if (got == 0) return TBusAnswer::Rejected;  // it hung up on us
-        if (got < 0) {
-            if (errno == EINTR || errno == EAGAIN) continue;
-            return TBusAnswer::Unreachable;
-        }
-        reply.append(buffer, static_cast<std::size_t>(got));
-    }
-    return reply.starts_with("OK ") ? TBusAnswer::Answered : TBusAnswer::Rejected;
 }
 
 }  // namespace fltk_backend

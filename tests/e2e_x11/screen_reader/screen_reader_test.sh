@@ -1,11 +1,13 @@
 #!/bin/sh
 # The window read and driven by a screen reader's library (screen_reader.py), on its own X
 # server, session bus and accessibility bus as a desktop session has them: the bus launcher
-# runs and has put its address on the root window. The program is started without being
-# told the address. Once it has ended, the socket the bridge made for readers is gone.
-# usage: dbus-run-session -- screen_reader_test.sh KELMARUS SCRIPT
+# runs and has put its address on the root window (FINDS=root-window), or, as on Wayland,
+# where it puts none, tells it on the session bus (FINDS=session-bus). The program is started
+# without being told the address. Once it has ended, the socket the bridge made for readers
+# is gone.
+# usage: dbus-run-session -- screen_reader_test.sh KELMARUS SCRIPT FINDS
 set -eu
-program=$1 script=$2
+program=$1 script=$2 finds=$3
 tmp=$(mktemp -d)
 launcher="" server="" kelmarus=""
 cleanup() {
@@ -34,10 +36,15 @@ until xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'; do
     i=$((i + 1)); [ $i -lt 200 ] || { echo "no accessibility bus on the root window" >&2; exit 1; }
     sleep 0.05
 done
-unset AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
+unset AT_SPI_BUS_ADDRESS NO_AT_BRIDGE WAYLAND_DISPLAY
+wayland=""
+if [ "$finds" = session-bus ]; then
+    xprop -root -remove AT_SPI_BUS
+    wayland="WAYLAND_DISPLAY=wayland-kelmarus-test"  # a name only: FLTK 1.3 draws on X11
+fi
 
 mkdir -m 700 "$tmp/runtime"
-XDG_RUNTIME_DIR=$tmp/runtime "$program" >"$tmp/program.log" 2>&1 &
+env XDG_RUNTIME_DIR="$tmp/runtime" $wayland "$program" >"$tmp/program.log" 2>&1 &
 kelmarus=$!
 status=0
 XDG_RUNTIME_DIR=$tmp/runtime /usr/bin/python3 "$script" || status=1
