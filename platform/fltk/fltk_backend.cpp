@@ -28,7 +28,8 @@
 //  [X] Windows-1251 at the seam, UTF-8 in FLTK: native_text.
 //  [X] What an assistive technology reads and does (accessible.h), over AT-SPI: the
 //      module loaded when a bus answers (accessibility/: accessibility, bus_check; the
-//      module's atk_module, atk_tree, glib_loop), x11/at_spi_bus; Wake: here.
+//      module's atk_module, atk_tree, glib_loop), x11/at_spi_bus; Wake: here; Active:
+//      form_window.
 //  [X] No exception crosses a callback: each report inside Guarded; what failed while
 //      painting is handed to the canvas and reported from a zero timeout (guard).
 
