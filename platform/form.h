@@ -78,6 +78,8 @@ class TForm : public TWinControl, public FocusHost {
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Window; }
     TAccessibleStates AccessibleStates() const override;
     TAccessible* AccessibleParent() const override { return nullptr; }
+    // The client area at the form's place.
+    TRect AccessibleBounds() const override { return {Left(), Top(), clientWidth_, clientHeight_}; }
 
   private:
     TWinControl& KeyTarget(TWinControl* focused);

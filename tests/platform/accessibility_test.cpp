@@ -81,6 +81,8 @@ TEST_F(AccessibleForm, EachControlHasItsRoleNameStatesAndLabel) {
         {"BitBtn2", R::PushButton, "Close", button, "none"},
     };
     // The form shows these, in creation order; the picture is decoration and left out.
+    EXPECT_EQ(form->AccessibleBounds(),
+              (TRect{form->Left(), form->Top(), form->ClientWidth(), form->ClientHeight()}));
     ASSERT_EQ(form->AccessibleChildCount(), static_cast<int>(std::size(expected)) - 1);
     EXPECT_EQ(form->AccessibleChild(static_cast<int>(std::size(expected)) - 1), nullptr);
     EXPECT_EQ(Control("Image1").AccessibleRole(), R::Decoration);
@@ -96,6 +98,7 @@ TEST_F(AccessibleForm, EachControlHasItsRoleNameStatesAndLabel) {
         if (i == 0) continue;
         EXPECT_EQ(form->AccessibleChild(i - 1), &control);
         EXPECT_EQ(control.AccessibleParent(), form);
+        EXPECT_EQ(control.AccessibleBounds(), Control(e.control).BoundsRect());
     }
 }
 

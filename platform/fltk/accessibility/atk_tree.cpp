@@ -146,14 +146,29 @@ void FinalizeControl(GObject* object) {
     G_OBJECT_CLASS(kelmarus_control_parent_class)->finalize(object);
 }
 
-void kelmarus_control_class_init(KelmarusControlClass* klass) {
+// What a class of objects answers ATK with, and how its instances go.
+struct ObjectClass {
+    const gchar* (*name)(AtkObject*);
+    gint (*childCount)(AtkObject*);
+    AtkObject* (*refChild)(AtkObject*, gint);
+    gint (*indexInParent)(AtkObject*);
+    AtkStateSet* (*refStates)(AtkObject*);
+    void (*finalize)(GObject*);
+};
+
+void Install(gpointer klass, const ObjectClass& functions) {
     auto* atk = ATK_OBJECT_CLASS(klass);
-    atk->get_name = ControlName;
-    atk->get_n_children = ControlChildCount;
-    atk->ref_child = RefControlChild;
-    atk->get_index_in_parent = ControlIndexInParent;
-    atk->ref_state_set = RefControlStates;
-    G_OBJECT_CLASS(klass)->finalize = FinalizeControl;
+    atk->get_name = functions.name;
+    atk->get_n_children = functions.childCount;
+    atk->ref_child = functions.refChild;
+    atk->get_index_in_parent = functions.indexInParent;
+    atk->ref_state_set = functions.refStates;
+    G_OBJECT_CLASS(klass)->finalize = functions.finalize;
+}
+
+void kelmarus_control_class_init(KelmarusControlClass* klass) {
+    Install(klass, {ControlName, ControlChildCount, RefControlChild, ControlIndexInParent,
+                    RefControlStates, FinalizeControl});
 }
 void kelmarus_control_init(KelmarusControl*) {}
 void kelmarus_frame_class_init(KelmarusFrameClass*) {}
@@ -317,13 +332,8 @@ void FinalizePart(GObject* object) {
 }
 
 void kelmarus_part_class_init(KelmarusPartClass* klass) {
-    auto* atk = ATK_OBJECT_CLASS(klass);
-    atk->get_name = PartName;
-    atk->get_n_children = PartChildCount;
-    atk->ref_child = RefPartChild;
-    atk->get_index_in_parent = PartIndexInParent;
-    atk->ref_state_set = RefPartStates;
-    G_OBJECT_CLASS(klass)->finalize = FinalizePart;
+    Install(klass, {PartName, PartChildCount, RefPartChild, PartIndexInParent, RefPartStates,
+                    FinalizePart});
 }
 void kelmarus_part_init(KelmarusPart*) {}
 void kelmarus_alert_class_init(KelmarusAlertClass*) {}
