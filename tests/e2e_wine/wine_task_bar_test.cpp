@@ -1,6 +1,7 @@
 // kelmarus.exe's entry on the task bar under Wine: the application's window, never seen,
 // carries it with the title; the form shows its own caption, takes the keys as it appears,
-// and minimizes and comes back with that entry; both carry the icon at the system's sizes.
+// and minimizes and comes back with that entry, which carries the icon at the system's sizes
+// as the window does (tests/e2e).
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -67,16 +68,13 @@ TEST(WineTaskBar, TheEntryShowsTheTitleAndTheWindowItsCaptionTakingKeysAtOnce) {
 }
 
 // Wine hands X the big icon (ICON_BIG) and then the small one (ICON_SMALL) when their sizes
-// differ: both windows carry the icon's 32 and 16 pixel images, neither shrunk.
-TEST(WineTaskBar, TheEntryAndTheWindowCarryTheBigAndTheSmallIcon) {
+// differ: the entry's window carries the icon's 32 and 16 pixel images, neither shrunk.
+TEST(WineTaskBar, TheEntryCarriesTheBigAndTheSmallIcon) {
     WineWindow session;
     auto& w = session.w;
     const auto entries = TaskBarEntries(session.server, w.pid);
     ASSERT_EQ(entries.size(), 1u);
-    for (const WindowId window : {entries.front(), w.window}) {
-        SCOPED_TRACE(window == w.window ? "the window" : "the entry");
-        ExpectWindowIcons(w.display, window, {32, 16});
-    }
+    ExpectWindowIcons(w.display, entries.front(), {32, 16});
 }
 
 TEST(WineTaskBar, MinimizedWithItsEntryAndBackFromItWithTheKeys) {
