@@ -9,6 +9,7 @@
 #include <string>
 
 #include "button_face.h"
+#include "fltk/accessibility/accessibility.h"
 #include "fltk/fltk_canvas.h"
 #include "fltk/fonts.h"
 #include "fltk/stop_icon.h"
@@ -189,7 +190,15 @@ TBoxLayout Layout(const TBoxMetrics& m, const std::string& caption, const std::s
     return layout;
 }
 
+Fl_Window* openBox = nullptr;
+
 }  // namespace
+
+void CloseErrorBoxSoon() {
+    Fl::add_timeout(0.0, [](void*) {
+        if (openBox) openBox->hide();
+    });
+}
 
 void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8,
                   const DesktopScale& scale) {
@@ -233,7 +242,11 @@ void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8,
     // A dialog's title bar with the system menu and the close button only.
     SetMotifHints(box, WindowFrameOf(TFormBorderStyle::bsDialog, {.systemMenu = true}));
     ok->take_focus();
+    openBox = &box;
+    ErrorBoxShown(caption, text);
     while (box.shown()) Fl::wait();
+    ErrorBoxClosed();
+    openBox = nullptr;
 }
 
 }  // namespace fltk_backend
