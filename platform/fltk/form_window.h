@@ -31,6 +31,7 @@ class FormWindow : public Fl_Double_Window, public FormPeer {
     void Show(TWindowState state) override;
     void Hide() override;
     int handle(int event) override;
+    void flush() override;
 
   private:
     void ApplyBorder();

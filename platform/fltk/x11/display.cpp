@@ -4,12 +4,14 @@
 #include <FL/x.H>
 #include <X11/Xresource.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <string>
 
 #include "backend.h"
 #include "fltk/fltk_options.h"
 #include "fltk/static_palette.h"
+#include "fltk/x11/input_method.h"
 
 namespace fltk_backend {
 
@@ -31,9 +33,12 @@ Display* RequireDisplay() {
 
 void OpenDisplay() {
     static const bool opened = [] {
+        // As FLTK's own display set-up does: the input method and its Compose table are
+        // the person's locale's.
+        std::setlocale(LC_CTYPE, "");
         Display* const display = RequireDisplay();
         SetFltkOptions();
-        fl_open_display(display);
+        OpenFltkDisplayWithoutInputMethod(display);
         // On an indexed display the X server's text compositing maps the blended pixels
         // through a colour table taken before the picture's palette was allocated, which
         // turns text into dark boxes; Xft's own drawing with plain pixels does not.
