@@ -1,7 +1,8 @@
 // The Win32 peer of the start-up benchmark under Wine: the main window written plainly
 // against the API, to race the program against. An unseen application window that owns
-// the form, as the program's does; three EDIT, a push BUTTON and two owner-drawn BUTTONs
-// with the glyphs; the labels and the picture painted in WM_PAINT. The picture is the same
+// the form, as the program's does, both with the program's icon (MAINICON, as their window
+// classes' icon); three EDIT, a push BUTTON and two owner-drawn BUTTONs with the glyphs;
+// the labels and the picture painted in WM_PAINT. The picture is the same
 // embedded JPEG, decoded by the program's decoder (Win32 has none of its own before GDI+);
 // the glyphs are the embedded BMPs, drawn as the packed DIBs they are. Arguments: the
 // client area's corner and size.
@@ -174,11 +175,13 @@ int main(int argc, char** argv) {
     formClass.lpfnWndProc = FormProc;
     formClass.hInstance = instance;
     formClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    formClass.hIcon = LoadIconW(instance, L"MAINICON");
     formClass.lpszClassName = L"PeerForm";
     RegisterClassW(&formClass);
     WNDCLASSW applicationClass{};
     applicationClass.lpfnWndProc = DefWindowProcW;
     applicationClass.hInstance = instance;
+    applicationClass.hIcon = formClass.hIcon;
     applicationClass.lpszClassName = L"PeerApplication";
     RegisterClassW(&applicationClass);
 

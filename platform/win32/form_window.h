@@ -49,10 +49,12 @@ class FormWindow : public FormPeer {
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     bool RealizePalette(bool force);
+    void SetIcons();
 
     TForm& form_;
     HWND window_ = nullptr;
     WindowIcons icons_;
+    bool iconsSet_ = false;
     HPALETTE palette_ = nullptr;
     std::vector<GraphicPeer*> graphics_;
 };
