@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kNoInputMethod = "@im=kelmarus-opened-later";
 
 struct InputMethod {
+    bool deferred = false;  // FLTK's display set-up went without one
     bool opened = false;
     XIM method = nullptr;
     XIC context = nullptr;
@@ -77,14 +78,16 @@ void OpenNow(void*) {
 void OpenFltkDisplayWithoutInputMethod(Display* display) {
     const auto warning = Fl::warning;
     Fl::warning = IgnoreWarning;  // FLTK's "XOpenIM() failed"
-    XSetLocaleModifiers(kNoInputMethod);
+    // Modifiers that XMODIFIERS makes malformed are refused: FLTK then opens its own.
+    state.deferred = XSetLocaleModifiers(kNoInputMethod) != nullptr;
     fl_open_display(display);
     Fl::warning = warning;
-    Fl::add_system_handler(Watch, nullptr);
+    if (state.deferred) Fl::add_system_handler(Watch, nullptr);
 }
 
 void OpenInputMethodSoon() {
-    if (!state.opened && !Fl::has_timeout(OpenNow)) Fl::add_timeout(0.0, OpenNow);
+    if (state.deferred && !state.opened && !Fl::has_timeout(OpenNow))
+        Fl::add_timeout(0.0, OpenNow);
 }
 
 }  // namespace fltk_backend
