@@ -86,8 +86,7 @@ void OpenFltkDisplayWithoutInputMethod(Display* display) {
 }
 
 void OpenInputMethodSoon() {
-    if (state.deferred && !state.opened && !Fl::has_timeout(OpenNow))
-        Fl::add_timeout(0.0, OpenNow);
+    if (state.deferred && !state.opened && !Fl::has_timeout(OpenNow)) Fl::add_timeout(0.0, OpenNow);
 }
 
 }  // namespace fltk_backend
