@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 # ctest, with the tests that fail run once more on their own (tools/ctest-twice.sh).
 CTEST = $(CURDIR)/tools/ctest-twice.sh
 
-.PHONY: screenshot all deps deps-program build build-program run test test-linux test-clean-root test-sanitize fuzz bench bench-startup install package \
+.PHONY: screenshot all deps deps-program build build-program run test test-linux test-clean-root test-sanitize fuzz bench bench-startup bench-startup-bus install package \
 	pictures clean check-format format windows package-windows test-windows bench-windows
 
 all: build
@@ -115,6 +115,11 @@ ANSWER_BYTES ?= 1048576
 bench-startup: build
 	./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS)
 	./$(BUILD)/bench/startup/answer_bench $(ANSWER_RUNS) $(ANSWER_BYTES)
+
+# The same start-up with an accessibility bus running, as while a screen reader is on.
+bench-startup-bus: build
+	dbus-run-session -- bench/startup/with_accessibility_bus.sh \
+		./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS)
 
 # Start-up of kelmarus.exe under Wine beside the Win32 floor and peer (docs/PERFORMANCE.md).
 bench-windows: build windows

@@ -26,6 +26,10 @@
 //      words: key_map. Tab never reaches FLTK's navigation.
 //  [X] Activated and Close: form_window.
 //  [X] Windows-1251 at the seam, UTF-8 in FLTK: native_text.
+//  [X] What an assistive technology reads and does (accessible.h), over AT-SPI: the
+//      module loaded when a bus answers (accessibility/: accessibility, bus_check; the
+//      module's atk_module, atk_tree, glib_loop), x11/at_spi_bus; Wake: here; Active:
+//      form_window.
 //  [X] No exception crosses a callback: each report inside Guarded; what failed while
 //      painting is handed to the canvas and reported from a zero timeout (guard).
 
@@ -35,6 +39,7 @@
 #include <unistd.h>
 
 #include "backend.h"
+#include "fltk/accessibility/accessibility.h"
 #include "fltk/bitbtn_widget.h"
 #include "fltk/edit_widget.h"
 #include "fltk/error_box.h"
@@ -97,9 +102,14 @@ class FltkBackend : public Backend {
         ShowErrorBox(ToNative(caption), ToNative(text));
     }
     void Run(const std::function<bool()>& terminated) override {
+        const Accessibility accessibility;
         while (!terminated())
             if (Fl::wait() < 0) break;
         HandClipboardToManager();
+    }
+    // A timeout that does nothing ends the wait.
+    void Wake() override {
+        Fl::add_timeout(0.0, [](void*) {});
     }
 };
 

@@ -93,6 +93,12 @@ void FormWindow::ApplyBorder() {
     SetMotifHints(*this, WindowFrameOf(form_));
 }
 
+bool FormWindow::Active() const {
+    // FLTK keeps a focus widget only while one of its windows has the X focus.
+    const Fl_Widget* focus = Fl::focus();
+    return focus && (focus == this || focus->window() == this);
+}
+
 TWinControl* FormWindow::FocusedControl() const {
     const Fl_Widget* focus = Fl::focus();
     return focus && focus != this ? dynamic_cast<TWinControl*>(ControlOf(focus)) : nullptr;

@@ -43,6 +43,7 @@ class FormWindow : public FormPeer {
     bool Focused() const override;
     void Show(TWindowState state) override;
     void Hide() override;
+    bool Active() const override { return GetActiveWindow() == window_; }
 
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
