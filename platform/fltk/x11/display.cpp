@@ -5,6 +5,7 @@
 #include <X11/Xresource.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -29,6 +30,18 @@ Display* RequireDisplay() {
     return display;
 }
 
+// Xlib's own handler ends the program on any protocol error, such as a request about a
+// window that another client (the window manager, a drag source) has just destroyed. The
+// error is said on standard error and the program goes on, as FLTK's display set-up would
+// have it.
+int ReportError(Display* display, XErrorEvent* error) {
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "kelmarus: X error: %s (request %d.%d, resource 0x%lx)\n", text,
+                 error->request_code, error->minor_code, error->resourceid);
+    return 0;
+}
+
 }  // namespace
 
 void OpenDisplay() {
@@ -36,6 +49,7 @@ void OpenDisplay() {
         // As FLTK's own display set-up does: the input method and its Compose table are
         // the person's locale's.
         std::setlocale(LC_CTYPE, "");
+        XSetErrorHandler(ReportError);
         Display* const display = RequireDisplay();
         SetFltkOptions();
         OpenFltkDisplayWithoutInputMethod(display);
