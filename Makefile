@@ -107,7 +107,8 @@ screenshot: build
 bench: build
 	./$(BUILD)/bench/engine_bench
 
-# Start-up and answer time on Xvfb with openbox, beside the floor program (docs/PERFORMANCE.md).
+# Start-up and answer time on Xvfb with openbox, beside the floor and the peer programs
+# (docs/PERFORMANCE.md).
 STARTUP_RUNS ?= 20
 ANSWER_RUNS ?= 5
 ANSWER_BYTES ?= 1048576
@@ -120,10 +121,11 @@ bench-startup-bus: build
 	dbus-run-session -- bench/startup/with_accessibility_bus.sh \
 		./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS)
 
-# Start-up of kelmarus.exe under Wine beside a minimal Win32 program (docs/PERFORMANCE.md).
+# Start-up of kelmarus.exe under Wine beside the Win32 floor and peer (docs/PERFORMANCE.md).
 bench-windows: build windows
 	./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS) --wine $(WINDOWS_BUILD)/wine-run \
-		$(WINDOWS_BUILD)/kelmarus.exe $(WINDOWS_BUILD)/startup_floor_win32.exe
+		$(WINDOWS_BUILD)/kelmarus.exe $(WINDOWS_BUILD)/startup_floor_win32.exe \
+		$(WINDOWS_BUILD)/startup_peer_win32.exe
 
 # make install PREFIX=/opt/kelmarus; DESTDIR=... stages the tree for another packager.
 install: build

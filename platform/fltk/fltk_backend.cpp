@@ -37,8 +37,8 @@
 
 #include <FL/Fl.H>
 #include <FL/x.H>
-
-#include <filesystem>
+#include <limits.h>
+#include <unistd.h>
 
 #include "backend.h"
 #include "fltk/accessibility/accessibility.h"
@@ -99,9 +99,12 @@ class FltkBackend : public Backend {
         OpenDisplay();
         return fl_visual->depth;
     }
+    // readlink rather than std::filesystem, whose code the start-up would page in for this
+    // alone.
     std::string ExecutablePath() override {
-        std::error_code error;
-        return std::filesystem::read_symlink("/proc/self/exe", error).string();
+        char path[PATH_MAX];
+        const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+        return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
     }
     std::optional<int> StartupShowCommand() override { return std::nullopt; }  // X has none
     void ShowError(std::string_view caption, std::string_view text) override {

@@ -52,7 +52,8 @@ class FormWindow : public FormPeer {
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     bool RealizePalette(bool force);
-    // The icons at the window's scale.
+    void SetIcons();
+    // The icons again at a new scale, once they are set.
     void FollowIcons();
     // Moved to a screen of another scale: the window takes the system's suggested place
     // and lays itself out again at the new scale.
@@ -61,6 +62,7 @@ class FormWindow : public FormPeer {
     TForm& form_;
     HWND window_ = nullptr;
     WindowIcons icons_;
+    bool iconsSet_ = false;
     HPALETTE palette_ = nullptr;
     std::optional<POINT> movedTo_;  // the suggested corner, while the scale changes
     std::vector<GraphicPeer*> graphics_;
