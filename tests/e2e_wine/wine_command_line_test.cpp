@@ -56,7 +56,9 @@ TEST_P(WineCommandLineTest, AnswersOnTheRedirectedOutput) {
     ASSERT_TRUE(status) << "still running";
     const std::string out = WindowsLines(c.out);
     EXPECT_EQ(program.output().substr(0, out.size()), out);
-    if (out.empty()) EXPECT_EQ(program.output(), "");
+    if (out.empty()) {
+        EXPECT_EQ(program.output(), "");
+    }
     EXPECT_EQ(program.error_output(), WindowsLines(c.err));
     EXPECT_EQ(status->code, c.status);
 }
