@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "complaint.h"
+#include "locale_text.h"
 #include "terminal_prognosis.h"
 
 namespace {
@@ -33,8 +34,13 @@ constexpr char kHelp[] =
     "  -h, --help                  print this help and exit\n"
     "  -V, --version               print the version and exit\n"
     "\n"
+#ifdef _WIN32
+    "BIRTH and DATE may hold any character; one that Windows-1251 lacks counts as '?'.\n"
+    "The line is printed in the console's code page, or in UTF-8 without a console.\n"
+#else
     "BIRTH and DATE are read in the locale's encoding; a character that Windows-1251\n"
     "lacks counts as '?'. The line is printed in the same encoding.\n"
+#endif
     "\n"
     "Exit status: 0 when the line is printed, 1 when a character other than a digit\n"
     "is left without a partner or the output cannot be written, 2 for a wrong command\n"
@@ -69,11 +75,12 @@ int Written(int status) {
 // What getopt found wrong in the option just read, in getopt's own words. getopt's own
 // complaint is not used: it would print the argument with its control characters.
 std::string OptionMistake(char* const* args) {
-    if (optopt == 0) return std::string("unrecognized option '") + args[optind - 1] + "'";
+    if (optopt == 0) return "unrecognized option '" + LocaleFromArgument(args[optind - 1]) + "'";
     for (const option& known : kOptions)
         if (known.name && known.val == optopt)
             return std::string("option '--") + known.name + "' doesn't allow an argument";
-    return std::string("invalid option -- '") + static_cast<char>(optopt) + "'";
+    return "invalid option -- '" + LocaleFromArgument(std::string(1, static_cast<char>(optopt))) +
+           "'";
 }
 
 }  // namespace
@@ -112,6 +119,6 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     const int count = argc - optind;
     if (prognosis && count != 2) return Mistake("--prognosis takes two arguments, BIRTH and DATE");
     if (prognosis) return Written(PrintPrognosis(operands[0], operands[1]));
-    if (count > 0) return Mistake(std::string("unexpected argument '") + operands[0] + "'");
+    if (count > 0) return Mistake("unexpected argument '" + LocaleFromArgument(operands[0]) + "'");
     return std::nullopt;
 }

@@ -70,3 +70,7 @@ std::string LocaleFromAnsi(std::string_view ansi) {
     std::string utf8 = AnsiToUtf8(ansi);
     return codeset == kUtf8 ? utf8 : Recode(codeset.c_str(), kUtf8, utf8);
 }
+
+std::string LocaleFromArgument(std::string_view argument) {
+    return std::string(argument);
+}

@@ -1,7 +1,8 @@
-// Texts between the console and Windows-1251 on Windows. The command line arrives in the
-// process's ANSI code page; what the program writes goes out in the output code page of
-// the console it is attached to, also when redirected, and in UTF-8 where there is no
-// console at all (started from a Unix shell under Wine, or for the message box).
+// Texts between the console and Windows-1251 on Windows. The command line is read in UTF-8
+// (from its UTF-16, whatever the process's ANSI code page); what the program writes goes
+// out in the output code page of the console it is attached to, also when redirected, and
+// in UTF-8 where there is no console at all (started from a Unix shell under Wine, or for
+// the message box).
 
 #include <windows.h>
 
@@ -42,9 +43,13 @@ UINT OutputCodePage() {
 }  // namespace
 
 std::string AnsiFromLocale(std::string_view text) {
-    return Narrow(kCyrillic, Widen(CP_ACP, text));
+    return Narrow(kCyrillic, Widen(CP_UTF8, text));
 }
 
 std::string LocaleFromAnsi(std::string_view ansi) {
     return Narrow(OutputCodePage(), Widen(kCyrillic, ansi));
+}
+
+std::string LocaleFromArgument(std::string_view argument) {
+    return Narrow(OutputCodePage(), Widen(CP_UTF8, argument));
 }

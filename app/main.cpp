@@ -30,9 +30,10 @@ void RunWindow() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Windows' own command line is read in UTF-16 instead of argv.
+int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
 #ifdef _WIN32
-    if (const auto status = AnswerWindowsCommandLine(argc, argv)) return *status;
+    if (const auto status = AnswerWindowsCommandLine()) return *status;
 #else
     if (const auto status = AnswerCommandLine(argc, argv)) return *status;
 #endif

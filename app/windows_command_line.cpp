@@ -1,10 +1,12 @@
 #include "windows_command_line.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_line.h"
@@ -56,6 +58,25 @@ int ExitStatus(const PROCESS_INFORMATION& copy) {
     return static_cast<int>(status);
 }
 
+// The command line's arguments in UTF-8, split as the C runtime splits them. The C
+// runtime's own argv is in the ANSI code page, which turns what that lacks (Cyrillic in a
+// Western one) into '?'.
+std::vector<std::string> Utf8Arguments() {
+    int count = 0;
+    LPWSTR* const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; wide && i < count; ++i) {
+        const int length = lstrlenW(wide[i]);
+        std::string argument(
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], length, nullptr, 0, nullptr, nullptr), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], length, argument.data(),
+                            static_cast<int>(argument.size()), nullptr, nullptr);
+        arguments.push_back(std::move(argument));
+    }
+    LocalFree(wide);
+    return arguments;
+}
+
 SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
 
 // The answer of a copy writing on the console this program is attached to.
@@ -91,10 +112,11 @@ int AnswerInMessageBox() {
 
 }  // namespace
 
-std::optional<int> AnswerWindowsCommandLine(int argc, char** argv) {
-    if (argc < 2) return std::nullopt;
-    const bool help = std::strcmp(argv[1], "/?") == 0;
-    if (!help && !NamesAnOption(argv[1])) return std::nullopt;
+std::optional<int> AnswerWindowsCommandLine() {
+    std::vector<std::string> arguments = Utf8Arguments();
+    if (arguments.size() < 2) return std::nullopt;
+    const bool help = arguments[1] == "/?";
+    if (!help && !NamesAnOption(arguments[1].c_str())) return std::nullopt;
     // Where whoever started the program redirected its output; then on the console of the
     // program that started it, where the prompt has come back already (cmd does not wait
     // for a GUI program); else in a message box. Attached, that console's code page is the
@@ -102,8 +124,9 @@ std::optional<int> AnswerWindowsCommandLine(int argc, char** argv) {
     const bool redirected = Redirected(STD_OUTPUT_HANDLE) || Redirected(STD_ERROR_HANDLE);
     const bool attached = AttachConsole(ATTACH_PARENT_PROCESS);
     if (!redirected) return attached ? AnswerOnConsole() : AnswerInMessageBox();
-    std::vector<char*> args(argv, argv + argc + 1);
-    char longHelp[] = "--help";
-    if (help) args[1] = longHelp;
-    return AnswerCommandLine(argc, args.data());
+    if (help) arguments[1] = "--help";
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    return AnswerCommandLine(static_cast<int>(arguments.size()), argv.data());
 }

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-// Answers the command line and returns the exit status, or nothing for the window. A GUI
-// program has no console of its own: the answer goes where standard output and error were
-// redirected, else to the console of the program that started this one, else into a
-// message box.
-std::optional<int> AnswerWindowsCommandLine(int argc, char** argv);
+// Answers the process's command line, read in UTF-16 whatever the ANSI code page, and
+// returns the exit status, or nothing for the window. A GUI program has no console of its
+// own: the answer goes where standard output and error were redirected, else to the
+// console of the program that started this one, else into a message box.
+std::optional<int> AnswerWindowsCommandLine();

@@ -18,11 +18,11 @@ void PaintGlyph(TCanvas& canvas, const TBitmap& glyph, TPoint at) {
             if (glyph.Opaque(x, y)) canvas.SetPixel({at.x + x, at.y + y}, glyph.Pixel(x, y));
 }
 
-void PaintFace(TCanvas& canvas, const TRect& bounds, const TButton& button, const TBitmap& glyph,
-               int spacing, ButtonState state) {
+void PaintFace(TCanvas& canvas, const TRect& bounds, const TFont& font, std::string_view caption,
+               const TBitmap& glyph, int spacing, ButtonState state) {
     canvas.FillRect(bounds, clBtnFace);
     TRect edge = bounds;
-    if (state.focused || state.pressed) {
+    if (state.focused || state.pressed || state.isDefault) {
         canvas.FrameRect(edge, cl3DDkShadow);
         edge = Inset(edge, 1);
     }
@@ -32,13 +32,12 @@ void PaintFace(TCanvas& canvas, const TRect& bounds, const TButton& button, cons
         canvas.RaisedEdge(edge);
     {
         const CanvasClip clip(canvas, Inset(bounds, 2));
-        const auto text = canvas.TextExtent(button.Font(), button.Caption());
+        const auto text = canvas.TextExtent(font, caption);
         const auto layout =
             LayOutGlyphButton({bounds.width, bounds.height}, {glyph.Width(), glyph.Height()}, text,
                               spacing, state.pressed);
         PaintGlyph(canvas, glyph, {bounds.left + layout.glyph.x, bounds.top + layout.glyph.y});
-        canvas.Text({bounds.left + layout.caption.x, bounds.top + layout.caption.y}, button.Font(),
-                    button.Caption());
+        canvas.Text({bounds.left + layout.caption.x, bounds.top + layout.caption.y}, font, caption);
     }
     if (state.focused) canvas.FocusRect(Inset(bounds, 4));
 }
@@ -47,11 +46,17 @@ void PaintFace(TCanvas& canvas, const TRect& bounds, const TButton& button, cons
 
 void PaintButtonFace(TCanvas& canvas, const TRect& bounds, const TButton& button,
                      ButtonState state) {
+    PaintButtonFace(canvas, bounds, button.Font(), button.Caption(), state);
+}
+
+void PaintButtonFace(TCanvas& canvas, const TRect& bounds, const TFont& font,
+                     std::string_view caption, ButtonState state) {
     static const TBitmap none;
-    PaintFace(canvas, bounds, button, none, 0, state);
+    PaintFace(canvas, bounds, font, caption, none, 0, state);
 }
 
 void PaintButtonFace(TCanvas& canvas, const TRect& bounds, const TBitBtn& button,
                      ButtonState state) {
-    PaintFace(canvas, bounds, button, button.Glyph(), button.Spacing(), state);
+    PaintFace(canvas, bounds, button.Font(), button.Caption(), button.Glyph(), button.Spacing(),
+              state);
 }

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <string>
 
-#include "fltk/bevel.h"
+#include "button_face.h"
+#include "fltk/fltk_canvas.h"
 #include "fltk/fonts.h"
 #include "fltk/stop_icon.h"
 #include "fltk/x11/display.h"
@@ -21,6 +22,11 @@ namespace {
 
 // Metrics of the classic message box at 96 dots per inch, in the controls' font.
 const TFont kFont{};
+const TFont kButtonFont = [] {
+    TFont font;
+    font.Color = clBtnText;
+    return font;
+}();
 constexpr int kMargin = 11;
 constexpr int kIconTextGap = 17;
 constexpr int kTextRightMargin = 17;
@@ -61,7 +67,7 @@ class TMessageText : public Fl_Widget {
     int wrapWidth_;
 };
 
-// The default push button: black frame, raised 3D edge, dotted focus rectangle.
+// The box's default push button, with the model's face of one (button_face.h).
 class TDefaultButton : public Fl_Button {
   public:
     TDefaultButton(int x, int y, int w, int h) : Fl_Button(x, y, w, h) {}
@@ -84,19 +90,10 @@ class TDefaultButton : public Fl_Button {
 
   protected:
     void draw() override {
-        const bool pressed = value() != 0;
-        fl_color(ToNative(clBtnFace));
-        fl_rectf(x(), y(), w(), h());
-        DrawFrame(x(), y(), w(), h(), cl3DDkShadow, cl3DDkShadow);
-        if (pressed)
-            DrawFrame(x() + 1, y() + 1, w() - 2, h() - 2, clBtnShadow, clBtnShadow);
-        else
-            DrawRaisedEdge(x() + 1, y() + 1, w() - 2, h() - 2);
-        const int shift = pressed ? 1 : 0;
-        SelectFont(kFont);
-        fl_color(ToNative(clBtnText));
-        fl_draw(kButtonText, x() + shift, y() + shift, w(), h(), FL_ALIGN_CENTER, nullptr, 0);
-        if (Fl::focus() == this) DrawFocusRect(x() + 4, y() + 4, w() - 8, h() - 8);
+        FltkCanvas canvas;
+        PaintButtonFace(
+            canvas, {x(), y(), w(), h()}, kButtonFont, kButtonText,
+            {.pressed = value() != 0, .focused = Fl::focus() == this, .isDefault = true});
     }
 };
 

@@ -31,6 +31,10 @@ HWND EnabledPopup(HWND owner) {
     return search.found;
 }
 
+void HandOnTheFocus(HWND window) {
+    if (const HWND popup = EnabledPopup(window)) SetActiveWindow(popup);
+}
+
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE) {
         // Closed from the task bar: the main form closes, and with it the application.
@@ -42,8 +46,17 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     if (message == WM_SETFOCUS) {
         // Chosen on the task bar or restored from there: the focus goes on to the window
         // above it.
-        if (const HWND popup = EnabledPopup(window)) SetActiveWindow(popup);
+        HandOnTheFocus(window);
         return 0;
+    }
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_RESTORE) {
+        // Activated while still minimized (Wine does so as the task bar restores it), this
+        // window took the focus while the form was hidden with it; the restore shows the
+        // form, and the focus goes on to it before the window manager's WM_TAKE_FOCUS
+        // asks Wine where the keys go.
+        const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+        if (GetFocus() == window) HandOnTheFocus(window);
+        return result;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -45,6 +45,14 @@ struct Program {
     std::chrono::milliseconds exitPatience;
     // Ways to close the window that only this system has.
     std::vector<Way> ownCloseWays;
+    // How far a pixel of the background picture shown may stray in each channel from the
+    // picture as this suite decodes it.
+    int pictureTolerance;
+    // The colour of the glyph buttons' face, as this system shows it on `button`.
+    std::function<Rgb(const Image& button)> buttonFace;
+    // The sizes of the icon's images that the main window hands the window manager, in
+    // their order.
+    std::vector<int> iconSizes;
 };
 
 inline void PrintTo(const Program& program, std::ostream* out) {
@@ -63,6 +71,8 @@ class Clear : public ProgramTest {};
 class Close : public ProgramTest {};
 class TwoInstances : public ProgramTest {};
 class ErrorBox : public ProgramTest {};
+class WindowPixels : public ProgramTest {};
+class TitleBar : public ProgramTest {};
 
 // Runs every behaviour of the suite against `program`, the tests' names beginning `prefix`.
 #define INSTANTIATE_END_TO_END(prefix, program)                               \
@@ -70,4 +80,6 @@ class ErrorBox : public ProgramTest {};
     INSTANTIATE_TEST_SUITE_P(prefix, Clear, testing::Values(program));        \
     INSTANTIATE_TEST_SUITE_P(prefix, Close, testing::Values(program));        \
     INSTANTIATE_TEST_SUITE_P(prefix, TwoInstances, testing::Values(program)); \
-    INSTANTIATE_TEST_SUITE_P(prefix, ErrorBox, testing::Values(program))
+    INSTANTIATE_TEST_SUITE_P(prefix, ErrorBox, testing::Values(program));     \
+    INSTANTIATE_TEST_SUITE_P(prefix, WindowPixels, testing::Values(program)); \
+    INSTANTIATE_TEST_SUITE_P(prefix, TitleBar, testing::Values(program))

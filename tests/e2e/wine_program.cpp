@@ -1,6 +1,8 @@
 // The shared suite against kelmarus.exe under Wine, every instance of a test in one Wine
 // prefix. Wine's message box copies nothing on Ctrl+C, unlike the system's own, but traces
-// the text it shows (+msgbox).
+// the text it shows (+msgbox). The picture is decoded by the same libjpeg built for
+// Windows, whose float arithmetic may round one step apart; the button face is the colour
+// of Wine's theme; Wine hands the window manager the big icon, then the small one.
 
 #include <thread>
 
@@ -42,6 +44,10 @@ const Program kWine{
                           std::this_thread::sleep_for(300ms);
                           ASSERT_TRUE(key(w.display, "c"));
                       }}},
+    .pictureTolerance = 1,
+    // The middle of a button's left edge, inside the bevel.
+    .buttonFace = [](const Image& button) { return button.pixel(3, button.height() / 2); },
+    .iconSizes = {32, 16},
 };
 
 }  // namespace

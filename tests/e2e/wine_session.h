@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -82,15 +83,18 @@ inline Rect StoredClient(const XServer& server, const WinePrefix& prefix) {
 }
 
 // Wine hands the X focus on to the form when the window manager focuses the window of the
-// task bar's entry (WM_TAKE_FOCUS) as the program starts. Done before the window manager has
-// mapped the form, the X server refuses it and nothing asks again (docs/class-library.md):
-// Wine 8 and Wine 10 alike, in about one start in 40 with a dozen Wine programs starting
-// side by side. True, once a person's click on the form has given it the focus, when Wine's
-// trace (+event) shows that hand-over to the form that still lacks the focus.
-inline bool ClickedAfterAnEarlyHandOver(const ProgramInstance& w) {
+// task bar's entry (WM_TAKE_FOCUS) as the program starts, and as the form comes back from
+// minimized. Done before the window manager has mapped the form, the X server refuses it
+// and nothing asks again (docs/class-library.md): Wine 8 and Wine 10 alike, in about one
+// start in 40 with a dozen Wine programs starting side by side. True, once a person's click
+// on the form has given it the focus, when Wine's trace (+event) from the offset `from` on
+// shows that hand-over to the form that still lacks the focus.
+inline bool ClickedAfterAnEarlyHandOver(const ProgramInstance& w, std::size_t from) {
     char form[32];
     std::snprintf(form, sizeof form, " (%lx) ", static_cast<unsigned long>(w.window));
-    const std::string trace = w.app.output(), handOver = "setting focus to ";
+    const std::string output = w.app.output();
+    const std::string trace = output.substr(std::min(from, output.size())),
+                      handOver = "setting focus to ";
     for (auto at = trace.find(handOver); at != std::string::npos; at = trace.find(handOver, at + 1))
         if (trace.substr(at, trace.find('\n', at) - at).find(form) != std::string::npos) {
             std::fprintf(stderr, "Wine handed the focus to the form before it was mapped\n");
@@ -108,8 +112,9 @@ class WineProgram : public ProgramInstance {
                 const std::string& exe = KELMARUS_EXE)
         : WineProgram(server, exe, prefix.Options("+event").capturing_output()) {}
     WineProgram(const XServer& server, const std::string& exe, const LaunchOptions& options)
-        : ProgramInstance(server, WinePrefix::Command({exe}), options, SameProcess{},
-                          ClickedAfterAnEarlyHandOver) {}
+        : ProgramInstance(
+              server, WinePrefix::Command({exe}), options, SameProcess{},
+              [](const ProgramInstance& w) { return ClickedAfterAnEarlyHandOver(w, 0); }) {}
 };
 
 // kelmarus.exe alone on an X server and in a prefix of its own.

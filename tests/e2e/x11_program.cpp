@@ -1,5 +1,6 @@
 // The shared suite against the Linux program: the error box's Ctrl+C puts its text on the
-// X clipboard.
+// X clipboard; the picture is decoded by the same libjpeg as the suite's, and the glyph
+// buttons' face is the classic grey.
 
 #include "program.h"
 
@@ -27,6 +28,9 @@ const Program kX11{
     .stopPixels = 300,
     .exitPatience = 1s,
     .ownCloseWays = {},
+    .pictureTolerance = 0,
+    .buttonFace = [](const Image&) { return Rgb{192, 192, 192}; },
+    .iconSizes = {16, 32, 48},
 };
 
 }  // namespace

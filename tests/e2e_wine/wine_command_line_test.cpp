@@ -1,10 +1,15 @@
 // kelmarus.exe's command line under Wine, as Windows passes it: the options answer where the
-// output goes, in UTF-8 where there is no console (a Unix shell's pipe in C.UTF-8), or in a
-// message box when the program has neither handles nor a console; other arguments (a
-// file dropped on the program, a shortcut's) open the window.
+// output goes, in UTF-8 where there is no console (a Unix shell's pipe in C.UTF-8), on the
+// console it was started from, or in a message box when the program has neither handles
+// nor a console; other arguments (a
+// file dropped on the program, a shortcut's) open the window. Arguments are read whole
+// whatever the ANSI code page (Wine's for C.UTF-8 is a Western one, without Cyrillic).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -71,6 +76,28 @@ INSTANTIATE_TEST_SUITE_P(
              "01.06.2006 вас ожидает тоска (melancholy)\n",
              "",
              0},
+        // The letters cancel; 2, 5, 9 and 8 unpaired, 24, number 0.
+        Case{"CyrillicDate",
+             {"-p", "12.05.1980", "аб.вг.абвг"},
+             "аб.вг.абвг вас ожидает любовь (love)\n",
+             "",
+             0},
+        // Both characters lack in Windows-1251: two '?' that cancel.
+        Case{"OutsideWindows1251",
+             {"-p", "日12.05.1980", "01.06.2006★"},
+             "01.06.2006? вас ожидает тоска (melancholy)\n",
+             "",
+             0},
+        Case{"CyrillicLetterNamed",
+             {"-p", "12.05.1980", "01.06.2006г"},
+             "",
+             "kelmarus: 'г' is not a valid integer value.\n",
+             1},
+        Case{"CyrillicOptionQuoted",
+             {"-p", "--дата", "12.05.1980", "01.06.2006"},
+             "",
+             "kelmarus: unrecognized option '--дата'\n" + kUsageAfterMistake,
+             2},
         Case{"Version", {"--version"}, "kelmarus " KELMARUS_VERSION "\n", "", 0},
         Case{"SlashQuestionMark", {"/?"}, kUsage + "\nForetells", "", 0},
         Case{"Help", {"-h"}, kUsage + "\nForetells", "", 0},
@@ -106,25 +133,133 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"-x"}, std::vector<std::string>{"--colour", "1"},
         std::vector<std::string>{"12.05.1980", "01.06.2006"}));
 
+// The text of the message box open in `prefix` with the caption "Kelmarus", as another
+// program reads it (box_text.exe).
+std::string MessageBoxText(const XServer& server, const WinePrefix& prefix) {
+    Process reader = server.launch(WinePrefix::Command({BOX_TEXT_EXE, "Kelmarus"}),
+                                   prefix.Options().capturing_errors_apart());
+    const auto status = reader.wait_exit(30s);
+    if (!status || status->code != 0) return "(no box read: " + reader.error_output() + ")";
+    return reader.output();
+}
+
 // Started by the shell (start /unix) the program has neither handles nor a console: the
-// answer is a message box, whose OK ends the program with the answer's status.
+// answer is a message box holding the answer's text, whose OK ends the program with the
+// answer's status.
 TEST(WineMessageBoxTest, AnswersWithoutHandlesOrConsoleInAMessageBox) {
     XServer server;
     WinePrefix prefix;
-    for (const auto& [args, status] :
-         {std::pair<std::vector<std::string>, int>{{"--version"}, 0}, {{"-p", "1"}, 2}}) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string text;  // the answer's standard output and error, as the program wrote them
+        int status;
+    } cases[] = {
+        {"Version", {"--version"}, "kelmarus " KELMARUS_VERSION "\n", 0},
+        {"Prognosis",
+         {"-p", "12.05.1980", "01.06.2006"},
+         "01.06.2006 вас ожидает тоска (melancholy)\n",
+         0},
+        {"Mistake",
+         {"-p", "1"},
+         "kelmarus: --prognosis takes two arguments, BIRTH and DATE\n" + kUsageAfterMistake,
+         2},
+        {"CyrillicLetterNamed",
+         {"-p", "12.05.1980", "01.06.2006г"},
+         "kelmarus: 'г' is not a valid integer value.\n",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         std::vector<std::string> argv =
             WinePrefix::Command({"start", "/wait", "/unix", KELMARUS_EXE});
-        argv.insert(argv.end(), args.begin(), args.end());
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
         Process program = server.launch(argv, prefix.Options());
         const auto box = wait_for_window(server.display(), "Kelmarus", 60s);
-        ASSERT_TRUE(box) << args[0];
+        ASSERT_TRUE(box);
+        EXPECT_EQ(MessageBoxText(server, prefix), WindowsLines(c.text));
         ASSERT_TRUE(wait_for_focus(server.display(), *box));
         ASSERT_TRUE(key(server.display(), "Return"));
         const auto exit = program.wait_exit(60s);
-        ASSERT_TRUE(exit) << args[0];
-        EXPECT_EQ(exit->code, status) << args[0];
+        ASSERT_TRUE(exit);
+        EXPECT_EQ(exit->code, c.status);
     }
+}
+
+// `argv` as one command for sh -c.
+std::string ShellCommand(const std::vector<std::string>& argv) {
+    std::string command;
+    for (const std::string& argument : argv) {
+        command += command.empty() ? "'" : " '";
+        for (const char c : argument)
+            command += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        command += '\'';
+    }
+    return command;
+}
+
+// What a terminal shows of `output`, which Wine's console draws on it: the text, with each
+// ESC [ N C (the cursor moved right over a blank, as Wine draws a space) as N spaces and
+// every other sequence and the carriage returns left out.
+std::string TerminalText(const std::string& output) {
+    std::string text;
+    for (std::size_t i = 0; i < output.size(); ++i) {
+        if (output[i] == '\r') continue;
+        if (output.compare(i, 2, "\x1b[") != 0) {
+            text += output[i];
+            continue;
+        }
+        std::size_t end = i + 2;
+        while (end < output.size() && !std::isalpha(static_cast<unsigned char>(output[end]))) ++end;
+        if (end < output.size() && output[end] == 'C')
+            text.append(static_cast<std::size_t>(std::max(1, std::atoi(output.c_str() + i + 2))),
+                        ' ');
+        i = end;
+    }
+    return text;
+}
+
+// A person's console: the program started in a terminal whose console Wine draws there (a
+// pty, given by script). From cmd, Wine hands the program cmd's console handles, and it
+// answers on them; started as Windows starts a GUI program from cmd, with neither standard
+// handles nor a console, it attaches to the console of the program that started it. The
+// answers are ASCII: Wine's C runtime reads what the program writes on a console in the
+// ANSI code page rather than the console's.
+TEST(WineConsoleTest, AnswersOnTheConsoleItWasStartedFrom) {
+    WinePrefix prefix;
+    std::string exe = std::string("Z:") + KELMARUS_EXE;
+    std::replace(exe.begin(), exe.end(), '/', '\\');
+    const struct {
+        const char* name;
+        std::vector<std::string> start;
+    } starts[] = {
+        {"from cmd", {"cmd", "/c", exe}},
+        {"without handles or a console", {SHOW_LAUNCHER_EXE, "--no-console", "1", KELMARUS_EXE}},
+    };
+    const struct {
+        std::vector<std::string> args;
+        std::string shown;
+        int status;
+    } answers[] = {
+        {{"--version"}, "kelmarus " KELMARUS_VERSION "\n", 0},
+        {{"-p", "12.05.1980", "01.06.2006x"}, "kelmarus: 'x' is not a valid integer value.\n", 1},
+    };
+    for (const auto& start : starts)
+        for (const auto& answer : answers) {
+            SCOPED_TRACE(std::string(start.name) + ", " + answer.args[0]);
+            std::vector<std::string> argv = WinePrefix::Command(start.start);
+            argv.insert(argv.end(), answer.args.begin(), answer.args.end());
+            Process terminal(
+                "", {"script", "--quiet", "--return", "--command", ShellCommand(argv), "/dev/null"},
+                prefix.Options()
+                    .with_env("LC_ALL=C.UTF-8")
+                    .without_env("DISPLAY")
+                    .capturing_errors_apart());
+            const auto status = terminal.wait_exit(60s);
+            ASSERT_TRUE(status) << "still running";
+            EXPECT_EQ(TerminalText(terminal.output()), answer.shown);
+            EXPECT_EQ(status->code, answer.status);
+        }
 }
 
 }  // namespace

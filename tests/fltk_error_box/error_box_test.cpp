@@ -14,6 +14,11 @@
 
 #include "xharness/xharness.h"
 
+// Xlib last: its macros clash with other headers.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
 namespace {
 
 using namespace xharness;
@@ -163,6 +168,80 @@ TEST_P(ErrorBoxAtDepth, ShowsTheStopIconTheTextAndACentredOkButtonOnButtonFace) 
 }
 
 INSTANTIATE_TEST_SUITE_P(BitsPerPixel, ErrorBoxAtDepth, ::testing::Values(24, 8));
+
+// A line of pixels of one colour.
+struct Line {
+    Rect area;
+    Rgb colour;
+};
+
+bool Shows(const Image& image, const std::vector<Line>& lines) {
+    return std::all_of(lines.begin(), lines.end(), [&](const Line& line) {
+        return image.count(line.colour, 0, line.area) == line.area.width * line.area.height;
+    });
+}
+
+// The OK button has the classic default push button's face: a black frame around a raised
+// edge, the dotted focus rectangle inside; held down by Space it is flat, its caption one
+// pixel right and down.
+TEST_F(ErrorBoxTest, TheOkButtonShowsTheDefaultButtonsFaceAndSpaceHoldsItDown) {
+    const Rgb black{0, 0, 0}, white{255, 255, 255}, shadow{128, 128, 128};
+    const auto ok = OkButton();
+    ASSERT_TRUE(ok);
+    const Rect r = *ok;
+    const int right = r.x + r.width - 1, bottom = r.y + r.height - 1;
+    const std::vector<Line> frame = {
+        {{r.x, r.y, r.width, 1}, black},
+        {{r.x, bottom, r.width, 1}, black},
+        {{r.x, r.y, 1, r.height}, black},
+        {{right, r.y, 1, r.height}, black},
+    };
+    // White above and left, black below and right, the shadow inside those.
+    const std::vector<Line> raised = {
+        {{r.x + 1, r.y + 1, r.width - 3, 1}, white},
+        {{r.x + 1, r.y + 1, 1, r.height - 3}, white},
+        {{r.x + 1, bottom - 1, r.width - 2, 1}, black},
+        {{right - 1, r.y + 1, 1, r.height - 2}, black},
+        {{r.x + 2, bottom - 2, r.width - 4, 1}, shadow},
+        {{right - 2, r.y + 2, 1, r.height - 4}, shadow},
+    };
+    const std::vector<Line> flat = {
+        {{r.x + 1, r.y + 1, r.width - 2, 1}, shadow},
+        {{r.x + 1, r.y + 1, 1, r.height - 2}, shadow},
+        {{r.x + 1, bottom - 1, r.width - 2, 1}, shadow},
+        {{right - 1, r.y + 1, 1, r.height - 2}, shadow},
+    };
+    // Every other pixel of the focus rectangle's top, 4 pixels inside, is black, the rest
+    // the face.
+    const auto focusMarked = [&](const Image& image) {
+        for (int x = r.x + 4; x < right - 3; ++x)
+            if (image.pixel(x, r.y + 4) != ((x - r.x) % 2 == 0 ? black : Rgb{192, 192, 192}))
+                return false;
+        return true;
+    };
+    const Rect inside{r.x + 5, r.y + 5, r.width - 10, r.height - 10};
+    std::optional<Image> up;
+    EXPECT_TRUE(wait_until([&] {
+        up = BoxImage();
+        return Shows(*up, frame) && Shows(*up, raised) && focusMarked(*up);
+    })) << "black frame, raised edge, the focus rectangle";
+    up->save_png("error_box_ok.png");
+    const auto caption = BoundsOf(*up, inside, IsDark);
+    ASSERT_TRUE(caption);
+
+    const KeyCode space = XKeysymToKeycode(d_, XK_space);
+    XTestFakeKeyEvent(d_, space, True, CurrentTime);
+    XFlush(d_);
+    EXPECT_TRUE(wait_until([&] {
+        const Image held = BoxImage();
+        const auto moved = BoundsOf(held, inside, IsDark);
+        return Shows(held, frame) && Shows(held, flat) && focusMarked(held) && moved &&
+               moved->x == caption->x + 1 && moved->y == caption->y + 1;
+    })) << "flat, the caption one pixel right and down";
+    XTestFakeKeyEvent(d_, space, False, CurrentTime);
+    XFlush(d_);
+    ExpectBoxClosedAndMainWindowWorking();
+}
 
 TEST_F(ErrorBoxTest, IsAModalBoxOwnedByAndCentredOnTheMainWindow) {
     EXPECT_EQ(cardinal_property(d_, *box_, "WM_TRANSIENT_FOR"),

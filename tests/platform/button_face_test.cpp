@@ -32,6 +32,10 @@ TEST(ButtonFace, FramesEdgeCaptionAndFocusByTheButtonsState) {
         {{.pressed = true, .focused = true},
          {"fill 10,20 75x25 8000000F", "frame 10,20 75x25 80000015", "frame 11,21 73x23 80000010",
           "clip 12,22 71x21", "text 42,27 -11 'OK'", "unclip", "focus 14,24 67x17"}},
+        // A dialog's default button keeps its frame without the focus.
+        {{.isDefault = true},
+         {"fill 10,20 75x25 8000000F", "frame 10,20 75x25 80000015", "raised 11,21 73x23",
+          "clip 12,22 71x21", "text 41,26 -11 'OK'", "unclip"}},
     };
     TButton button(nullptr);
     button.SetCaption("OK");
@@ -39,7 +43,8 @@ TEST(ButtonFace, FramesEdgeCaptionAndFocusByTheButtonsState) {
         RecordingCanvas canvas;
         PaintButtonFace(canvas, {10, 20, 75, 25}, button, c.state);
         EXPECT_EQ(canvas.calls, c.expected)
-            << (c.state.pressed ? "pressed" : "up") << (c.state.focused ? ", focused" : "");
+            << (c.state.pressed ? "pressed" : "up") << (c.state.focused ? ", focused" : "")
+            << (c.state.isDefault ? ", default" : "");
     }
 }
 

@@ -7,6 +7,9 @@
 #include <functional>
 
 #include "field_program.h"
+#ifdef KELMARUS_WINE_RUN
+#include "wine_task_bar.h"
+#endif
 // Xlib after the program's headers: its macros clash with them.
 #include "pasting.h"
 
@@ -55,10 +58,17 @@ TEST(FocusReturn, TheFieldKeepsItsCaretAndSelectionWhenItsWindowIsActiveAgain) {
              return true;
          }},
         {"its title bar clicked", titleBar},
-#ifndef KELMARUS_WINE_RUN
-        // Under Wine the form minimizes with its task bar entry's window, which the task bar
-        // test drives.
         {"restored after minimizing",
+#ifdef KELMARUS_WINE_RUN
+         // The form minimizes with its task bar entry's window and comes back when that is
+         // chosen, each change read whole by Wine (wine_task_bar.h).
+         [&] {
+             const auto entries = TaskBarEntries(session.server, w.pid);
+             return entries.size() == 1 &&
+                    MinimizeWithTheEntry(session.server, w, entries.front()) &&
+                    RestoreFromTheEntry(w, entries.front());
+         }},
+#else
          [&] {
              minimize(w.display, w.window);
              if (!wait_until([&] { return !is_viewable(w.display, w.window); }, 5s)) return false;

@@ -1,9 +1,15 @@
-// The main window as the window manager sees it: place, size, frame, names and icon.
+// The Linux program's main window as the window manager sees it: place, size, the hints
+// of its frame, names and icon. The title bar's actions and the icon's images, which both
+// programs share, are checked in tests/e2e.
 
 #include <gtest/gtest.h>
 
-#include "icon_checks.h"
-#include "window_checks.h"
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "running_window.h"
 
 namespace {
 
@@ -31,7 +37,7 @@ TEST(WindowFrame, OuterCornerAtTheStoredPlaceAroundAFixedClientArea) {
     }
 }
 
-TEST(WindowFrame, TitleBarOffersMinimizeAndCloseButNeitherMaximizeNorResize) {
+TEST(WindowFrame, MotifHintsOfferMinimizeAndCloseButNeitherMaximizeNorResize) {
     RunningWindow w;
     // _MOTIF_WM_HINTS: flags, functions, decorations.
     const auto motif = cardinal_property(w.display, w.window, "_MOTIF_WM_HINTS");
@@ -42,8 +48,6 @@ TEST(WindowFrame, TitleBarOffersMinimizeAndCloseButNeitherMaximizeNorResize) {
     EXPECT_EQ(functions & (4 | 8 | 32), 4u | 8u | 32u) << "move, minimize, close";
     EXPECT_EQ(decorations & (4 | 64), 0u) << "no resize handles, no maximize button";
     EXPECT_EQ(decorations & (8 | 16 | 32), 8u | 16u | 32u) << "title, menu, minimize button";
-
-    ExpectMinimizeAndCloseOnly(w.display, w.window);
 }
 
 TEST(WindowFrame, CaptionClassAndIcon) {
@@ -58,7 +62,6 @@ TEST(WindowFrame, CaptionClassAndIcon) {
 
     // _NET_WM_ICON: width, height, then ARGB pixels, of each image in the icon's order; the
     // 32 pixel one a red heart on a transparent ground.
-    ExpectWindowIcons(w.display, w.window, {16, 32, 48});
     const auto icon = cardinal_property(w.display, w.window, "_NET_WM_ICON");
     const std::size_t at = 2 + 16 * 16;
     ASSERT_TRUE(icon && icon->size() == 2 + 16 * 16 + 2 + 32 * 32 + 2 + 48 * 48);

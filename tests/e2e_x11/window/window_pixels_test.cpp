@@ -1,25 +1,15 @@
-// What the main window shows, pixel by pixel: the picture, transparent labels, sunken
-// white fields, glyphs with their transparent colour, and at 8 bits the picture's own palette.
+// What only the Linux program's main window shows, pixel by pixel: its own sunken white
+// fields, the window colour without JPEG support, and at 8 bits the picture's own palette.
+// The picture, the labels and the glyphs, which both programs paint, are checked in
+// tests/e2e.
 
 #include <gtest/gtest.h>
 
-#include "window_checks.h"
+#include <set>
+
+#include "picture_checks.h"
 
 namespace {
-
-TEST(WindowPixels, PictureAtItsOwnSizeAtTheClientCorner) {
-    RunningWindow w;
-    const auto& picture = Background().Bitmap(24);
-    const auto client = w.Client();
-    client.save_png(testing::TempDir() + "window_24.png");
-    EXPECT_EQ(PictureMismatches(client, picture, topStrip), 0);
-    EXPECT_EQ(PictureMismatches(client, picture, bottomStrip), 0);
-}
-
-TEST(WindowPixels, LabelsShowThePictureAroundTheirLetters) {
-    RunningWindow w;
-    ExpectLabelsDrawnStraightOntoThePicture(w.Client());
-}
 
 TEST(WindowPixels, FieldsAreWhiteWithASunkenEdge) {
     RunningWindow w;
@@ -52,11 +42,6 @@ TEST(WindowPixels, FieldsAreWhiteWithASunkenEdge) {
             EXPECT_EQ(client.count(line.colour, 0, line.area), line.area.width * line.area.height)
                 << name << " " << line.what;
     }
-}
-
-TEST(WindowPixels, GlyphsShowTheFaceWhereTheirBottomLeftColourIs) {
-    RunningWindow w;
-    ExpectGlyphsOnTheFace(w.Client(), [](const Image&) { return Rgb{192, 192, 192}; });
 }
 
 TEST(WindowPixels, WithoutJpegSupportTheWindowColourShows) {

@@ -1,0 +1,81 @@
+#pragma once
+// kelmarus.exe's entry on the task bar under Wine, the application window's, and the form
+// minimized with it and brought back from it, as a person does with a task bar.
+
+#include <signal.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "wine_session.h"
+
+inline bool HasState(Display* display, WindowId window, const char* state) {
+    const auto states = atom_property(display, window, "_NET_WM_STATE");
+    return states && std::find(states->begin(), states->end(), state) != states->end();
+}
+
+// The windows of `pid` the window manager lists that a task bar shows as entries.
+inline std::vector<WindowId> TaskBarEntries(const XServer& server, pid_t pid) {
+    std::vector<WindowId> entries;
+    Display* display = server.display();
+    for (const auto w : cardinal_property(display, server.root(), "_NET_CLIENT_LIST")
+                            .value_or(std::vector<unsigned long>{}))
+        if (cardinal_property(display, w, "_NET_WM_PID") ==
+                std::vector<unsigned long>{static_cast<unsigned long>(pid)} &&
+            !HasState(display, w, "_NET_WM_STATE_SKIP_TASKBAR"))
+            entries.push_back(w);
+    return entries;
+}
+
+// Runs `change`, a change by the window manager of the form's and its entry's windows,
+// with the program held (SIGSTOP) until the window manager shows it `done`, so that Wine
+// reads it whole. Read in two parts, as when the window manager is slower than the
+// program, Wine 10 acts on the part for the entry's window alone (docs/class-library.md):
+// minimizing, it minimizes that window and hides the form with it, which then comes back
+// without the keys; restoring, it restores that window and then minimizes both again on
+// the form's state, still the minimized one.
+template <class Change, class Done>
+bool WhileHeld(pid_t program, Change&& change, Done&& done) {
+    kill(program, SIGSTOP);
+    change();
+    const bool shown = wait_until(done, 5s);
+    kill(program, SIGCONT);
+    return shown;
+}
+
+// Whether the window manager manages `window` (lists it in _NET_CLIENT_LIST).
+inline bool Managed(const XServer& server, WindowId window) {
+    const auto clients = cardinal_property(server.display(), server.root(), "_NET_CLIENT_LIST")
+                             .value_or(std::vector<unsigned long>{});
+    return std::find(clients.begin(), clients.end(), window) != clients.end();
+}
+
+// Minimizes the form of `w` with its `entry`: true once the form is gone and the entry
+// minimized, and Wine has read it and hidden the form with its minimized owner, which
+// withdraws the form (the window manager no longer lists it). Restoring before that would
+// find a program that never knew it was minimized.
+inline bool MinimizeWithTheEntry(const XServer& server, const ProgramInstance& w, WindowId entry) {
+    return WhileHeld(
+               w.pid, [&] { minimize(w.display, w.window); },
+               [&] {
+                   return windows_of(w.display, w.pid).empty() &&
+                          HasState(w.display, entry, "_NET_WM_STATE_HIDDEN");
+               }) &&
+           wait_until([&] { return !Managed(server, w.window); }, 5s);
+}
+
+// Brings the form of `w` back by choosing its `entry` on the task bar, after
+// MinimizeWithTheEntry: true once the entry is no longer minimized and the form, which Wine
+// maps anew as it restores the form's owner, is back with the focus. Wine hands the focus
+// on to it as it maps it, and may do so too early (ClickedAfterAnEarlyHandOver).
+inline bool RestoreFromTheEntry(const ProgramInstance& w, WindowId entry) {
+    const std::size_t traced = w.app.output().size();
+    return WhileHeld(
+               w.pid, [&] { activate_from_task_bar(w.display, entry); },
+               [&] { return !HasState(w.display, entry, "_NET_WM_STATE_HIDDEN"); }) &&
+           wait_until(
+               [&] { return windows_of(w.display, w.pid) == std::vector<WindowId>{w.window}; },
+               5s) &&
+           (wait_for_focus(w.display, w.window) ||
+            (ClickedAfterAnEarlyHandOver(w, traced) && wait_for_focus(w.display, w.window)));
+}
