@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 # ctest, with the tests that fail run once more on their own (tools/ctest-twice.sh).
 CTEST = $(CURDIR)/tools/ctest-twice.sh
 
-.PHONY: screenshot all deps deps-program build build-program run test test-linux test-clean-root test-sanitize fuzz bench bench-startup install package \
+.PHONY: screenshot all deps deps-program build build-program run test test-linux test-clean-root test-sanitize fuzz bench bench-startup bench-startup-bus install package \
 	pictures clean check-format format windows package-windows test-windows bench-windows
 
 all: build
@@ -107,7 +107,8 @@ screenshot: build
 bench: build
 	./$(BUILD)/bench/engine_bench
 
-# Start-up and answer time on Xvfb with openbox, beside the floor program (docs/PERFORMANCE.md).
+# Start-up and answer time on Xvfb with openbox, beside the floor and the peer programs
+# (docs/PERFORMANCE.md).
 STARTUP_RUNS ?= 20
 ANSWER_RUNS ?= 5
 ANSWER_BYTES ?= 1048576
@@ -115,10 +116,16 @@ bench-startup: build
 	./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS)
 	./$(BUILD)/bench/startup/answer_bench $(ANSWER_RUNS) $(ANSWER_BYTES)
 
-# Start-up of kelmarus.exe under Wine beside a minimal Win32 program (docs/PERFORMANCE.md).
+# The same start-up with an accessibility bus running, as while a screen reader is on.
+bench-startup-bus: build
+	dbus-run-session -- bench/startup/with_accessibility_bus.sh \
+		./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS)
+
+# Start-up of kelmarus.exe under Wine beside the Win32 floor and peer (docs/PERFORMANCE.md).
 bench-windows: build windows
 	./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS) --wine $(WINDOWS_BUILD)/wine-run \
-		$(WINDOWS_BUILD)/kelmarus.exe $(WINDOWS_BUILD)/startup_floor_win32.exe
+		$(WINDOWS_BUILD)/kelmarus.exe $(WINDOWS_BUILD)/startup_floor_win32.exe \
+		$(WINDOWS_BUILD)/startup_peer_win32.exe
 
 # make install PREFIX=/opt/kelmarus; DESTDIR=... stages the tree for another packager.
 install: build

@@ -20,6 +20,8 @@ never uses the network.")
 # run time, so it has to be named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# The screen reader that reads the window (README.md, "With a screen reader").
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS orca)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend.h"
 #include "component.h"
@@ -41,6 +42,18 @@ class TApplication : public TComponent {
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
 
+    // An assistive technology's click on a control, run later from the loop inside the
+    // exception guard, not inside the technology's call: a click may open the modal error
+    // box. Ignored while that box is open (the windows take no input then) or the control
+    // cannot take input.
+    void QueueClick(TControl& control);
+    // Runs the clicks queued so far, in order; the loop calls it.
+    void RunQueuedClicks();
+    // A control that goes leaves the queue.
+    void ForgetQueued(const TControl& control);
+    // The error box is open.
+    bool ShowingModal() const { return showingModal_; }
+
     // Reports an exception that escaped the handling of input; the loop goes on.
     std::function<void(const std::exception&)> OnException;
     void HandleException(const std::exception& error);
@@ -53,6 +66,8 @@ class TApplication : public TComponent {
     TIcon icon_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    bool showingModal_ = false;
+    std::vector<TControl*> queuedClicks_;
 };
 
 // The one application object of the program, set while it exists.

@@ -31,7 +31,10 @@
 //   - the window becoming active: TForm::Activated (the focus goes back to the active
 //     control, whose arrival then counts as TFocusCause::Return, the first time to the
 //     first one in tab order);
-//   - the user closing the window (its close button, Alt+F4, the window menu): TForm::Close.
+//   - the user closing the window (its close button, Alt+F4, the window menu): TForm::Close;
+//   - an assistive technology reading or driving a control: the model's answers of
+//     accessible.h, which each control and the form implement; a "click" is queued by the
+//     model and run from the loop (Wake).
 // Peers make no decisions of their own about any of these. A button's pressed look while
 // a key holds it is the model's (TButton::Pressed), read when the peer draws; the model
 // tells the peer through Invalidate when it changes.
@@ -106,6 +109,8 @@ class FormPeer : public ControlPeer {
     // becomes the active window.
     virtual void Show(TWindowState state) = 0;
     virtual void Hide() = 0;
+    // Whether the window is the active one, which has the keyboard.
+    virtual bool Active() const = 0;
 };
 
 class Backend {
@@ -130,8 +135,11 @@ class Backend {
     // once the user has closed it; the application's windows take no input meanwhile.
     virtual void ShowError(std::string_view caption, std::string_view text) = 0;
     // Handles input and painting until `terminated` says so, asked whenever it has handled
-    // what was waiting.
+    // what was waiting, and soon after Wake.
     virtual void Run(const std::function<bool()>& terminated) = 0;
+    // Has Run ask `terminated` again soon, though no input may come (the model queued
+    // work for the loop: an assistive technology's click).
+    virtual void Wake() = 0;
 };
 
 // Thrown by a backend whose toolkit cannot reach the display it draws on (X11's DISPLAY),

@@ -28,6 +28,8 @@ class TBitmap : public TGraphic {
     // Positions outside the bitmap throw std::out_of_range.
     std::uint8_t Index(int x, int y) const;  // Indexed() only
     TRGB Pixel(int x, int y) const;
+    // The 24-bit pixels row after row, as red, green and blue bytes; empty when indexed.
+    const std::vector<TRGB>& Pixels() const { return pixels_; }
 
     // Transparency: when on, pixels of the transparent colour are not drawn. The
     // transparent colour is the bottom-left pixel's, as for button glyphs.

@@ -28,6 +28,10 @@ class TButton : public TWinControl {
     bool ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) override;
     void CreatePeer(Backend& backend, FormPeer* parent) override;
 
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::PushButton; }
+    TAccessibleStates AccessibleStates() const override;
+    void DoAccessibleAction() override;
+
   private:
     void SetPressed(bool pressed);
 

@@ -18,6 +18,9 @@ class TBitmap;
 
 // A bitmap converted to the toolkit's own form once, to be put many times by the canvas
 // that made it; it holds the toolkit's resources (colour cells, a palette) while it lives.
+// Where the bitmap's pixels are in that form already it reads them rather than keep a
+// copy, so the bitmap it was made from must outlive it (a graphic keeps the bitmaps it
+// decodes for its life).
 class PreparedBitmap {
   public:
     virtual ~PreparedBitmap() = default;

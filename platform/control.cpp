@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "application.h"
 #include "focus_host.h"
 #include "layout_reader.h"
 #include "layout_values.h"
@@ -20,6 +21,7 @@ FocusHost* HostOf(const TControl& control) {
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {
+    if (Application) Application->ForgetQueued(*this);
     peer_.reset();
     SetParent(nullptr);
 }
@@ -150,6 +152,7 @@ void TWinControl::ReturnFocus() {
 void TWinControl::DoEnter(TFocusCause cause) {
     Entered(returning_ ? TFocusCause::Return : cause);
     if (auto* host = HostOf(*this)) host->ControlEntered(this);
+    if (auto* observer = AccessibleObserver()) observer->FocusMoved(*this);
 }
 
 TKeyResponse TWinControl::KeyDown(TKey key, TShiftState shift) {

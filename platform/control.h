@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "accessible.h"
 #include "backend.h"
 #include "colors.h"
 #include "component.h"
@@ -25,7 +26,7 @@ using ResourceLookup = std::function<std::span<const unsigned char>(std::string_
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
-class TControl : public TComponent {
+class TControl : public TComponent, public TAccessible {
   public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
@@ -59,12 +60,30 @@ class TControl : public TComponent {
 
     // Applies one property of a stored layout; false for a property this class lacks.
     virtual bool ReadProperty(const LayoutProperty& property, const ResourceLookup& resources);
+    // Called once every control of the layout exists, to find the controls a property
+    // names; throws EReadError for a name that is not there.
+    virtual void Loaded(const TComponent&) {}
     // Fits the control to its content once its font is final (labels to their caption).
     virtual void AdjustSize(Backend&) {}
     virtual bool Windowed() const = 0;
     // Creates the toolkit's peer on the parent's peer (null for a top-level form).
     virtual void CreatePeer(Backend& backend, FormPeer* parent) = 0;
     ControlPeer* Peer() const { return peer_.get(); }
+
+    // What an assistive technology is told (accessible.h; accessibility.cpp). A control is
+    // decoration unless its class says otherwise; its name is its caption.
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Decoration; }
+    std::string AccessibleName() const override { return Caption(); }
+    TAccessibleStates AccessibleStates() const override;
+    int AccessibleChildCount() const override { return 0; }
+    TAccessible* AccessibleChild(int) const override { return nullptr; }
+    TAccessible* AccessibleParent() const override;
+    TRect AccessibleBounds() const override { return BoundsRect(); }
+    TAccessible* LabelledBy() const override;
+    TAccessible* LabelFor() const override { return nullptr; }
+    std::string AccessibleText() const override { return {}; }
+    void SetAccessibleText(std::string_view) override {}
+    void DoAccessibleAction() override {}
 
   protected:
     void SetPeer(std::unique_ptr<ControlPeer> peer);
@@ -119,6 +138,10 @@ class TWinControl : public TControl {
 
     bool ReadProperty(const LayoutProperty& property, const ResourceLookup& resources) override;
     bool Windowed() const override { return true; }
+
+    TAccessibleStates AccessibleStates() const override;
+    int AccessibleChildCount() const override;
+    TAccessible* AccessibleChild(int index) const override;
 
   protected:
     // What the control does as the focus arrives, before its form learns of it.

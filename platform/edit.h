@@ -35,6 +35,13 @@ class TEdit : public TWinControl {
     void AdjustSize(Backend& backend) override;
     void CreatePeer(Backend& backend, FormPeer* parent) override;
 
+    // Named by the label that names it (TLabel::FocusControl).
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Edit; }
+    std::string AccessibleName() const override;
+    TAccessibleStates AccessibleStates() const override;
+    std::string AccessibleText() const override { return Text(); }
+    void SetAccessibleText(std::string_view text) override;
+
     // The border's share of the height, on top of the font's line height.
     static constexpr int BorderHeight = 8;
 

@@ -126,6 +126,7 @@ TKeyResponse TForm::RouteKeyUp(TWinControl* focused, TKey key, TShiftState shift
 }
 
 void TForm::Activated() {
+    if (auto* observer = AccessibleObserver()) observer->WindowActivated(*this);
     if (activeControl_)
         activeControl_->ReturnFocus();
     else

@@ -75,6 +75,12 @@ class TForm : public TWinControl, public FocusHost {
     void CreatePeer(Backend& backend, FormPeer* parent) override;
     FormPeer* WindowPeer() const { return static_cast<FormPeer*>(Peer()); }
 
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Window; }
+    TAccessibleStates AccessibleStates() const override;
+    TAccessible* AccessibleParent() const override { return nullptr; }
+    // The client area at the form's place.
+    TRect AccessibleBounds() const override { return {Left(), Top(), clientWidth_, clientHeight_}; }
+
   private:
     TWinControl& KeyTarget(TWinControl* focused);
     void ScaleBy(int measured, int designed);

@@ -56,4 +56,5 @@ void LoadForm(TForm& form, const LayoutObject& root, const ResourceLookup& resou
         ApplyProperties(*control, object, resources);
         control.release();  // the form owns it now
     }
+    for (int i = 0; i < form.ControlCount(); ++i) form.Controls(i)->Loaded(form);
 }

@@ -8,16 +8,16 @@ void TJPEGImage::LoadFromBytes(std::span<const unsigned char> bytes) {
     stream_.assign(bytes.begin(), bytes.end());
     width_ = size.width;
     height_ = size.height;
-    truecolor_.reset();
-    quantized_.reset();
+    truecolor_ = TBitmap();
+    quantized_ = TBitmap();
 }
 
 const TBitmap& TJPEGImage::Bitmap(int displayBitsPerPixel) {
     const bool quantize = displayBitsPerPixel <= 8;
-    std::unique_ptr<TBitmap>& cache = quantize ? quantized_ : truecolor_;
-    if (!cache) {
+    TBitmap& cache = quantize ? quantized_ : truecolor_;
+    if (cache.Width() == 0) {  // a stream's header says at least one pixel
         if (stream_.empty()) throw EInvalidGraphic("No JPEG image has been loaded");
-        cache = std::make_unique<TBitmap>(DecodeJpeg(stream_, quantize));
+        cache = DecodeJpeg(stream_, quantize);
     }
-    return *cache;
+    return cache;
 }

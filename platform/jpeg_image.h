@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,8 @@
 // full scale, block smoothing, floating-point inverse DCT, fancy upsampling, 24-bit
 // colour; for displays of 8 bits per pixel or fewer, 236 colours by two-pass
 // quantisation with Floyd-Steinberg dithering, the colour map becoming the palette.
+// The decoded bitmaps live as long as the image: a new stream empties them, so that
+// what refers to one (a toolkit's prepared picture) never outlives it.
 class TJPEGImage : public TGraphic {
   public:
     static constexpr std::string_view ClassName = "TJPEGImage";
@@ -23,5 +24,5 @@ class TJPEGImage : public TGraphic {
   private:
     std::vector<unsigned char> stream_;
     int width_ = 0, height_ = 0;
-    std::unique_ptr<TBitmap> truecolor_, quantized_;
+    TBitmap truecolor_, quantized_;  // empty until decoded
 };

@@ -1,12 +1,13 @@
-// Start-up of the program beside the floor program, on one Xvfb with openbox: the time
-// from exec to the first painted frame (the picture's pixels on the screen) and the peak
-// resident memory after it, over interleaved runs (floor, program, floor, ...).
+// Start-up of the program beside a floor program and a peer, on one Xvfb with openbox: the
+// time from exec to the first painted frame and the peak resident memory after it, over
+// interleaved runs (floor, peer, program, floor, ...). The floor only shows the picture;
+// the peer is the same window written plainly in the toolkit (peer.cpp).
 // Usage: startup_bench [RUNS]   (20 by default)
-//        startup_bench RUNS --wine WINE_RUN PROGRAM.exe FLOOR.exe
+//        startup_bench RUNS --wine WINE_RUN PROGRAM.exe FLOOR.exe PEER.exe
 //   The second form measures the Windows build under Wine, WINE_RUN being the build's
-//   runner, beside the Win32 floor (bench/windows/floor_win32.cpp) given the program's
-//   client area. The floor paints no picture: each subject's probe watches the rows of
-//   its own client area, so its first frame is when all of them look as when settled.
+//   runner, beside the Win32 floor and peer (bench/windows/) given the program's client
+//   area; each subject's probe watches its whole client area there, so its first frame is
+//   when all of it looks as when settled.
 
 #include <algorithm>
 #include <cstdio>
@@ -52,10 +53,13 @@ std::optional<double> CpuMilliseconds(pid_t pid) {
 // Where the probe looks for the first frame in a client area.
 using ProbedStrips = std::vector<Rect> (*)(const Rect& client);
 
-// Rows near the top and the bottom of the picture, clear of the controls: FLTK paints the
-// whole window at once, so once both show the picture, the whole frame has been painted.
+// Rows near the top and the bottom of the picture, clear of the controls, and one through
+// the buttons: the program paints the whole window at once, the peer its widgets in turn
+// with the buttons last, so once all three show, the whole frame has been painted. The
+// fields, where a caret appears with the focus, stay out of the probe.
 std::vector<Rect> PictureRows(const Rect& client) {
     return {{client.x, client.y + 2, client.width, 1},
+            {client.x, client.y + 124, client.width, 1},
             {client.x, client.y + client.height - 3, client.width, 1}};
 }
 
@@ -115,32 +119,39 @@ void Measure(const XServer& server, const ScreenProbe& probe, Subject& subject) 
     subject.peakMiB.push_back(memory->peak_rss_kib / 1024.0);
 }
 
-// The goals for the program against its floor, as ratios of medians.
+// The goals for the program against its peer, as ratios of medians: the first frame
+// sooner, and the peak memory no higher.
 struct Goals {
-    double time;
-    std::optional<double> memory;
+    bool memory;
 };
 
-void Report(const Subject& floor, const Subject& program, int runs, const Goals& goals) {
+void Report(const Subject& floor, const Subject& peer, const Subject& program, int runs,
+            const Goals& goals) {
     std::printf("%d interleaved runs each; median (min .. max)\n\n", runs);
     std::printf(
-        "| | Floor | Program | Program / floor, medians | Program / floor, minima | Goal |\n"
-        "|---|---|---|---|---|---|\n");
-    const auto row = [](const char* what, const std::vector<double>& floorSamples,
-                        const std::vector<double>& programSamples, int decimals,
-                        std::optional<double> goal) {
-        const Summary f = Summarize(floorSamples), p = Summarize(programSamples);
-        const double ratio = p.median / f.median;
+        "| | Floor | Peer | Program | Program / peer, medians | Program / peer, minima | "
+        "Program / floor, medians | Goal |\n"
+        "|---|---|---|---|---|---|---|---|\n");
+    enum class Goal { none, under, atMost };
+    const auto row = [&](const char* what, std::vector<double> Subject::* samples, int decimals,
+                         Goal goal) {
+        const Summary f = Summarize(floor.*samples), e = Summarize(peer.*samples),
+                      p = Summarize(program.*samples);
+        const double ratio = p.median / e.median;
         char verdict[32] = "-";
-        if (goal)
-            std::snprintf(verdict, sizeof verdict, "%.2f: %s", *goal,
-                          ratio <= *goal ? "met" : "missed");
-        std::printf("| %s | %s | %s | %.2f | %.2f | %s |\n", what, Format(f, decimals).c_str(),
-                    Format(p, decimals).c_str(), ratio, p.min / f.min, verdict);
+        if (goal != Goal::none)
+            std::snprintf(verdict, sizeof verdict, "%s 1.00: %s",
+                          goal == Goal::under ? "under" : "at most",
+                          (goal == Goal::under ? ratio < 1 : ratio <= 1) ? "met" : "missed");
+        std::printf("| %s | %s | %s | %s | %.2f | %.2f | %.2f | %s |\n", what,
+                    Format(f, decimals).c_str(), Format(e, decimals).c_str(),
+                    Format(p, decimals).c_str(), ratio, p.min / e.min, p.median / f.median,
+                    verdict);
     };
-    row("Exec to first frame, ms", floor.milliseconds, program.milliseconds, 1, goals.time);
-    row("CPU time until then, ms", floor.cpuMilliseconds, program.cpuMilliseconds, 1, {});
-    row("Peak resident memory (VmHWM), MiB", floor.peakMiB, program.peakMiB, 2, goals.memory);
+    row("Exec to first frame, ms", &Subject::milliseconds, 1, Goal::under);
+    row("CPU time until then, ms", &Subject::cpuMilliseconds, 1, Goal::none);
+    row("Peak resident memory (VmHWM), MiB", &Subject::peakMiB, 2,
+        goals.memory ? Goal::atMost : Goal::none);
 }
 
 }  // namespace
@@ -149,29 +160,30 @@ int main(int argc, char** argv) try {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const int runs = args.empty() ? 20 : std::atoi(args[0].c_str());
     if (runs < 1) throw std::invalid_argument("RUNS must be a positive number");
-    const bool wine = args.size() == 5 && args[1] == "--wine";
+    const bool wine = args.size() == 6 && args[1] == "--wine";
     if (args.size() > 1 && !wine)
-        throw std::invalid_argument("usage: startup_bench [RUNS [--wine WINE_RUN PROGRAM FLOOR]]");
+        throw std::invalid_argument(
+            "usage: startup_bench [RUNS [--wine WINE_RUN PROGRAM FLOOR PEER]]");
     XServer server;
     Subject program("program",
                     wine ? std::vector{args[2], args[3]} : std::vector<std::string>{KELMARUS_EXE});
     const ProbedStrips strips = wine ? WholeClient : PictureRows;
-    // The floor is put where the program's client area lands.
+    // The floor and the peer are put where the program's client area lands.
     const Rect client = Calibrate(server, {}, strips, program);
     const std::string x = std::to_string(client.x), y = std::to_string(client.y);
-    Subject floor("floor", wine ? std::vector{args[2], args[4], x, y, std::to_string(client.width),
-                                              std::to_string(client.height)}
-                                : std::vector<std::string>{STARTUP_FLOOR_EXE, x, y});
+    const std::string width = std::to_string(client.width), height = std::to_string(client.height);
+    const auto placed = [&](const std::string& exe) {
+        return wine ? std::vector{args[2], exe, x, y, width, height} : std::vector{exe, x, y};
+    };
+    Subject floor("floor", placed(wine ? args[4] : STARTUP_FLOOR_EXE));
+    Subject peer("peer", placed(wine ? args[5] : STARTUP_PEER_EXE));
     Calibrate(server, client, strips, floor);
-    if (!wine && floor.pictures != program.pictures)
-        std::printf("note: the floor's picture differs from the program's in the probed rows\n");
+    Calibrate(server, client, strips, peer);
 
     const ScreenProbe probe(server.display(), strips(client));
-    for (int run = 0; run < runs; ++run) {
-        Measure(server, probe, floor);
-        Measure(server, probe, program);
-    }
-    Report(floor, program, runs, wine ? Goals{1.2, {}} : Goals{1.25, 1.2});
+    for (int run = 0; run < runs; ++run)
+        for (Subject* subject : {&floor, &peer, &program}) Measure(server, probe, *subject);
+    Report(floor, peer, program, runs, Goals{.memory = !wine});
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "startup_bench: %s\n", error.what());

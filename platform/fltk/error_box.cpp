@@ -9,6 +9,7 @@
 #include <string>
 
 #include "button_face.h"
+#include "fltk/accessibility/accessibility.h"
 #include "fltk/fltk_canvas.h"
 #include "fltk/fonts.h"
 #include "fltk/stop_icon.h"
@@ -173,7 +174,15 @@ TBoxLayout Layout(const std::string& caption, const std::string& text, int scree
     return layout;
 }
 
+Fl_Window* openBox = nullptr;
+
 }  // namespace
+
+void CloseErrorBoxSoon() {
+    Fl::add_timeout(0.0, [](void*) {
+        if (openBox) openBox->hide();
+    });
+}
 
 void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8) {
     OpenDisplay();  // the box may be the first window of all
@@ -215,7 +224,11 @@ void ShowErrorBox(std::string_view captionUtf8, std::string_view textUtf8) {
     // A dialog's title bar with the system menu and the close button only.
     SetMotifHints(box, WindowFrameOf(TFormBorderStyle::bsDialog, {.systemMenu = true}));
     ok->take_focus();
+    openBox = &box;
+    ErrorBoxShown(caption, text);
     while (box.shown()) Fl::wait();
+    ErrorBoxClosed();
+    openBox = nullptr;
 }
 
 }  // namespace fltk_backend

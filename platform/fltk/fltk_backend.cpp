@@ -26,15 +26,20 @@
 //      words: key_map. Tab never reaches FLTK's navigation.
 //  [X] Activated and Close: form_window.
 //  [X] Windows-1251 at the seam, UTF-8 in FLTK: native_text.
+//  [X] What an assistive technology reads and does (accessible.h), over AT-SPI: the
+//      module loaded when a bus answers (accessibility/: accessibility, bus_check; the
+//      module's atk_module, atk_tree, glib_loop), x11/at_spi_bus; Wake: here; Active:
+//      form_window.
 //  [X] No exception crosses a callback: each report inside Guarded; what failed while
 //      painting is handed to the canvas and reported from a zero timeout (guard).
 
 #include <FL/Fl.H>
 #include <FL/x.H>
-
-#include <filesystem>
+#include <limits.h>
+#include <unistd.h>
 
 #include "backend.h"
+#include "fltk/accessibility/accessibility.h"
 #include "fltk/bitbtn_widget.h"
 #include "fltk/edit_widget.h"
 #include "fltk/error_box.h"
@@ -85,18 +90,26 @@ class FltkBackend : public Backend {
         OpenDisplay();
         return fl_visual->depth;
     }
+    // readlink rather than std::filesystem, whose code the start-up would page in for this
+    // alone.
     std::string ExecutablePath() override {
-        std::error_code error;
-        return std::filesystem::read_symlink("/proc/self/exe", error).string();
+        char path[PATH_MAX];
+        const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+        return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
     }
     std::optional<int> StartupShowCommand() override { return std::nullopt; }  // X has none
     void ShowError(std::string_view caption, std::string_view text) override {
         ShowErrorBox(ToNative(caption), ToNative(text));
     }
     void Run(const std::function<bool()>& terminated) override {
+        const Accessibility accessibility;
         while (!terminated())
             if (Fl::wait() < 0) break;
         HandClipboardToManager();
+    }
+    // A timeout that does nothing ends the wait.
+    void Wake() override {
+        Fl::add_timeout(0.0, [](void*) {});
     }
 };
 

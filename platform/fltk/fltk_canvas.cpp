@@ -2,6 +2,7 @@
 
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <vector>
 
 #include "bitmap.h"
@@ -22,24 +23,33 @@ class FltkBitmap : public PreparedBitmap {
     virtual void Draw(int x, int y) const = 0;
 };
 
-// Red, green and blue bytes for fl_draw_image on a colour display.
+// Red, green and blue bytes for fl_draw_image on a colour display: a true-colour
+// bitmap's own pixels, which are in that form already (its graphic keeps it as long as the
+// painter that prepared it does), an indexed one's converted. FLTK turns what it puts into
+// the display's pixels in a buffer of that size, so the picture goes in bands of rows.
 class RgbBitmap : public FltkBitmap {
   public:
-    explicit RgbBitmap(const TBitmap& bitmap) : width_(bitmap.Width()), height_(bitmap.Height()) {
-        pixels_.reserve(static_cast<std::size_t>(width_) * height_ * 3);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                const auto pixel = bitmap.Pixel(x, y);
-                pixels_.insert(pixels_.end(), {pixel.r, pixel.g, pixel.b});
-            }
+    explicit RgbBitmap(const TBitmap& bitmap) : bitmap_(bitmap) {
+        if (!bitmap.Indexed()) return;
+        converted_.reserve(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); ++x) converted_.push_back(bitmap.Pixel(x, y));
     }
     void Draw(int x, int y) const override {
-        if (!pixels_.empty()) fl_draw_image(pixels_.data(), x, y, width_, height_, 3);
+        static_assert(sizeof(TRGB) == 3, "fl_draw_image reads three bytes a pixel");
+        const auto& pixels = bitmap_.Indexed() ? converted_ : bitmap_.Pixels();
+        const int width = bitmap_.Width(), height = bitmap_.Height();
+        if (pixels.empty() || pixels.size() != static_cast<std::size_t>(width) * height) return;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.data());
+        for (int row = 0; row < height; row += kBandRows)
+            fl_draw_image(bytes + static_cast<std::size_t>(row) * width * 3, x, y + row, width,
+                          std::min(kBandRows, height - row), 3);
     }
 
   private:
-    int width_, height_;
-    std::vector<unsigned char> pixels_;
+    static constexpr int kBandRows = 16;
+    const TBitmap& bitmap_;
+    std::vector<TRGB> converted_;
 };
 
 // The indices with the bitmap's own colours allocated, on a display of 8 bits or fewer.

@@ -8,6 +8,7 @@
 #include "fltk/fonts.h"
 #include "fltk/guard.h"
 #include "fltk/native_text.h"
+#include "fltk/x11/input_method.h"
 #include "fltk/x11/unmanaged_focus.h"
 #include "fltk/x11/window_hints.h"
 #include "form.h"
@@ -92,6 +93,12 @@ void FormWindow::ApplyBorder() {
     SetMotifHints(*this, WindowFrameOf(form_));
 }
 
+bool FormWindow::Active() const {
+    // FLTK keeps a focus widget only while one of its windows has the X focus.
+    const Fl_Widget* focus = Fl::focus();
+    return focus && (focus == this || focus->window() == this);
+}
+
 TWinControl* FormWindow::FocusedControl() const {
     const Fl_Widget* focus = Fl::focus();
     return focus && focus != this ? dynamic_cast<TWinControl*>(ControlOf(focus)) : nullptr;
@@ -114,6 +121,11 @@ int FormWindow::handle(int event) {
             break;
     }
     return Fl_Double_Window::handle(event);
+}
+
+void FormWindow::flush() {
+    Fl_Double_Window::flush();
+    OpenInputMethodSoon();  // the first frame is out
 }
 
 }  // namespace fltk_backend

@@ -30,7 +30,9 @@ class FormWindow : public Fl_Double_Window, public FormPeer {
     void Invalidate() override;
     void Show(TWindowState state) override;
     void Hide() override;
+    bool Active() const override;
     int handle(int event) override;
+    void flush() override;
 
   private:
     void ApplyBorder();

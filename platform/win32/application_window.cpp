@@ -76,8 +76,6 @@ HWND Create() {
         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS | WS_VISIBLE,
         GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
         nullptr, windowClass.hInstance, nullptr);
-    // The icons are kept for the program's life, as the window is.
-    if (Application && Application->Icon().Width() > 0) SetWindowIcons(window, Application->Icon());
     return window;
 }
 
@@ -86,6 +84,16 @@ HWND Create() {
 HWND ApplicationWindow() {
     static const HWND window = Create();
     return window;
+}
+
+void SetApplicationWindowIcons() {
+    // The icons are kept for the program's life, as the window is.
+    static const bool set = [] {
+        if (Application && Application->Icon().Width() > 0)
+            SetWindowIcons(ApplicationWindow(), Application->Icon());
+        return true;
+    }();
+    (void)set;
 }
 
 }  // namespace win32_backend

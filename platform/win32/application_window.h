@@ -10,4 +10,7 @@ namespace win32_backend {
 // Created on first use with the application's title.
 HWND ApplicationWindow();
 
+// Gives it the application's icon, once; the form does so after its first frame.
+void SetApplicationWindowIcons();
+
 }  // namespace win32_backend

@@ -1,6 +1,7 @@
 #include "win32/child_control.h"
 
 #include "exception_guard.h"
+#include "win32/accessible_object.h"
 #include "win32/focus_cause.h"
 #include "win32/form_window.h"
 #include "win32/gdi.h"
@@ -87,6 +88,9 @@ LRESULT CALLBACK ChildControl::Subclass(HWND window, UINT message, WPARAM wParam
             self->FocusLeft();
             return result;
         }
+        case WM_GETOBJECT:
+            if (const auto answer = AnswerGetObject(window, wParam, lParam)) return *answer;
+            return system();
         default:
             if (const auto result = self->Message(message, wParam, system)) return *result;
             return system();

@@ -1,7 +1,8 @@
 #pragma once
 // A windowed control as a system control (EDIT, BUTTON) on its form's window. It follows
 // its control's rectangle and font, reports the focus arriving (and how it came) and
-// leaving, and takes the notifications its form hands on.
+// leaving, takes the notifications its form hands on, and answers a screen reader with the
+// model's name, role, states and action (accessible_object.h).
 
 #include <windows.h>
 

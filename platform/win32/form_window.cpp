@@ -4,6 +4,7 @@
 
 #include "form.h"
 #include "icon.h"
+#include "win32/application_window.h"
 #include "win32/child_control.h"
 #include "win32/gdi.h"
 #include "win32/guard.h"
@@ -16,6 +17,10 @@ namespace win32_backend {
 namespace {
 
 constexpr const wchar_t* kClassName = L"KelmarusForm";
+// The timer that sets the icons after the first frame, and its delay in ms: the window
+// manager maps the window and Wine puts the painted frame on the screen well within it.
+constexpr UINT_PTR kIconsTimer = 1;
+constexpr UINT kIconsDelay = 50;
 
 struct WindowStyles {
     DWORD style = 0, extended = 0;
@@ -63,7 +68,6 @@ FormWindow::FormWindow(TForm& form, HWND owner) : form_(form) {
                               form.Top(), form.ClientWidth(), form.ClientHeight(), owner, nullptr,
                               GetModuleHandleW(nullptr), this);
     if (!window_) return;
-    if (const auto* icon = form.Icon()) icons_ = SetWindowIcons(window_, *icon);
     const HMENU menu = GetSystemMenu(window_, FALSE);
     if (frame.maximizeGreyed) EnableMenuItem(menu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
     if (frame.sizeGreyed) EnableMenuItem(menu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
@@ -122,10 +126,23 @@ bool FormWindow::Focused() const {
     return GetFocus() == window_;
 }
 
+void FormWindow::SetIcons() {
+    if (iconsSet_) return;
+    iconsSet_ = true;
+    KillTimer(window_, kIconsTimer);
+    if (const auto* icon = form_.Icon()) icons_ = SetWindowIcons(window_, *icon);
+    SetApplicationWindowIcons();
+}
+
 void FormWindow::Show(TWindowState state) {
     const HWND owner = GetWindow(window_, GW_OWNER);
+    // Making the icons and handing them to the window manager takes a good part of the
+    // start-up under Wine, and they show outside the client area: they come a moment after
+    // the first frame, or at once for a window that starts on the task bar.
+    if (state != TWindowState::wsMinimized) SetTimer(window_, kIconsTimer, kIconsDelay, nullptr);
     switch (state) {
         case TWindowState::wsMinimized:
+            SetIcons();
             // Minimized with its owner, which hides it until its task bar button brings both
             // back: an owned window minimized alone would have no button to come back by.
             ShowWindow(window_, SW_SHOWNOACTIVATE);
@@ -262,6 +279,10 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case kReportMessage:
             ReportDeferred();
+            return 0;
+        case WM_TIMER:
+            if (wParam != kIconsTimer) break;
+            SetIcons();
             return 0;
         default:
             break;

@@ -43,16 +43,19 @@ class FormWindow : public FormPeer {
     bool Focused() const override;
     void Show(TWindowState state) override;
     void Hide() override;
+    bool Active() const override { return GetActiveWindow() == window_; }
 
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     bool RealizePalette(bool force);
+    void SetIcons();
 
     TForm& form_;
     HWND window_ = nullptr;
     WindowIcons icons_;
+    bool iconsSet_ = false;
     HPALETTE palette_ = nullptr;
     std::vector<GraphicPeer*> graphics_;
 };

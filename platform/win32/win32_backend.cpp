@@ -29,6 +29,9 @@
 //  [X] Activated (WM_ACTIVATE, WM_SETFOCUS) and Close (WM_CLOSE): form_window; a close
 //      from the task bar: application_window.
 //  [X] Windows-1251 at the seam, UTF-16 in the system: wide_text.
+//  [X] What an assistive technology reads and does (accessible.h), over MSAA: the
+//      controls' WM_GETOBJECT (child_control, accessible_object); Wake: here; Active:
+//      form_window.
 //  [X] No exception crosses a callback: each report inside Guarded; what failed while
 //      painting is handed to the canvas and reported from a message the window posts
 //      itself (guard).
@@ -152,6 +155,7 @@ class Win32Backend : public Backend {
             DispatchMessageW(&message);
         }
     }
+    void Wake() override { PostMessageW(ApplicationWindow(), WM_NULL, 0, 0); }
 };
 
 }  // namespace

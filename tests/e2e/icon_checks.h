@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "embedded_resources.h"
@@ -22,11 +23,24 @@ inline const TIcon& ProgramIcon() {
     return icon;
 }
 
-// _NET_WM_ICON holds, one after another, each image's width and height and then its ARGB
-// pixels. Expects the images to be the program icon's of `sizes`, in that order, pixel for
-// pixel: the icon's colour, opaque, where it is opaque, and alpha 0 where it is not.
+// The widths of the images _NET_WM_ICON holds, one after another, each as its width and
+// height and then its ARGB pixels.
+inline std::vector<int> IconWidths(const std::vector<unsigned long>& values) {
+    std::vector<int> widths;
+    for (std::size_t at = 0; at + 2 <= values.size(); at += 2 + values[at] * values[at + 1])
+        widths.push_back(static_cast<int>(values[at]));
+    return widths;
+}
+
+// Expects the images to be the program icon's of `sizes`, in that order, pixel for pixel:
+// the icon's colour, opaque, where it is opaque, and alpha 0 where it is not. The icons may
+// come a moment after the window's first frame (kelmarus.exe sets them then).
 inline void ExpectWindowIcons(Display* display, WindowId window, const std::vector<int>& sizes) {
-    const auto property = cardinal_property(display, window, "_NET_WM_ICON");
+    std::optional<std::vector<unsigned long>> property;
+    wait_until([&] {
+        property = cardinal_property(display, window, "_NET_WM_ICON");
+        return property && IconWidths(*property) == sizes;
+    });
     ASSERT_TRUE(property);
     const auto& values = *property;
     std::vector<int> found;

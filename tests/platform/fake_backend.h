@@ -8,8 +8,16 @@
 #include <vector>
 
 #include "backend.h"
+#include "bitbtn.h"
 #include "edit.h"
 #include "font.h"
+#include "form.h"
+
+// A control has the focus while it is its form's active control.
+inline bool HasFormFocus(const TWinControl& control) {
+    const auto* form = control.ParentForm();
+    return form && form->ActiveControl() == &control;
+}
 
 struct FakeEditPeer : EditPeer {
     explicit FakeEditPeer(TEdit& e) : edit(e) {}
@@ -44,6 +52,7 @@ struct FakeEditPeer : EditPeer {
     }
     // The focus arrives at once, as the toolkit's own call reports it (by the system).
     void SetFocus() override { edit.DoEnter(TFocusCause::System); }
+    bool Focused() const override { return HasFormFocus(edit); }
 };
 
 struct FakePeer : FormPeer {
@@ -53,6 +62,14 @@ struct FakePeer : FormPeer {
     void Invalidate() override { ++invalidations; }
     void Show(TWindowState state) override { shownAs = state; }
     void Hide() override {}
+    bool active = false;
+    bool Active() const override { return active; }
+};
+
+struct FakeButtonPeer : FakePeer {
+    explicit FakeButtonPeer(TButton& b) : button(b) {}
+    TButton& button;
+    bool Focused() const override { return HasFormFocus(button); }
 };
 
 class FakeBackend : public Backend {
@@ -73,11 +90,11 @@ class FakeBackend : public Backend {
     std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, FormPeer&) override {
         return std::make_unique<FakeEditPeer>(edit);
     }
-    std::unique_ptr<ControlPeer> CreateButtonPeer(TButton&, FormPeer&) override {
-        return std::make_unique<FakePeer>();
+    std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, FormPeer&) override {
+        return std::make_unique<FakeButtonPeer>(button);
     }
-    std::unique_ptr<ControlPeer> CreateBitBtnPeer(TBitBtn&, FormPeer&) override {
-        return std::make_unique<FakePeer>();
+    std::unique_ptr<ControlPeer> CreateBitBtnPeer(TBitBtn& button, FormPeer&) override {
+        return std::make_unique<FakeButtonPeer>(button);
     }
     std::unique_ptr<ControlPeer> CreateImagePeer(TImage&, FormPeer&) override {
         return std::make_unique<FakePeer>();
@@ -91,5 +108,10 @@ class FakeBackend : public Backend {
     void ShowError(std::string_view caption, std::string_view text) override {
         errorsShown.push_back(std::string(caption) + ": " + std::string(text));
     }
-    void Run(const std::function<bool()>&) override {}
+    // Runs the loop's turns while any is asked for (Wake), without input.
+    int wakes = 0;
+    void Run(const std::function<bool()>& terminated) override {
+        while (wakes > 0 && !terminated()) --wakes;
+    }
+    void Wake() override { ++wakes; }
 };

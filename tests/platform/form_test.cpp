@@ -246,6 +246,13 @@ TEST_F(BrokenLayout, IsRejectedNamingTheLine) {
          "Test.layout, line 3: Font.Style: unknown font style fsShadow"},
         {"  TextHeight = 0\n", "Test.layout, line 2: TextHeight: expected a positive height"},
         {"  Left = \n", "Test.layout, line 2: expected a value after '='"},
+        {"  object Label1: TLabel\n    FocusControl = Edit9\n  end\n",
+         "Test.layout, line 3: FocusControl Edit9 is no windowed control of Test"},
+        {"  object Label1: TLabel\n    FocusControl = Label2\n  end\n"
+         "  object Label2: TLabel\n  end\n",
+         "Test.layout, line 3: FocusControl Label2 is no windowed control of Test"},
+        {"  object Label1: TLabel\n    FocusControl = 'Edit1'\n  end\n",
+         "Test.layout, line 3: FocusControl: expected a name"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Error(std::string("object Test: TTest\n") + c.body + "end\n"), c.message);

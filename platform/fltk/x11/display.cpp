@@ -4,12 +4,15 @@
 #include <FL/x.H>
 #include <X11/Xresource.h>
 
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "backend.h"
 #include "fltk/fltk_options.h"
 #include "fltk/static_palette.h"
+#include "fltk/x11/input_method.h"
 
 namespace fltk_backend {
 
@@ -27,13 +30,29 @@ Display* RequireDisplay() {
     return display;
 }
 
+// Xlib's own handler ends the program on any protocol error, such as a request about a
+// window that another client (the window manager, a drag source) has just destroyed. The
+// error is said on standard error and the program goes on, as FLTK's display set-up would
+// have it.
+int ReportError(Display* display, XErrorEvent* error) {
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "kelmarus: X error: %s (request %d.%d, resource 0x%lx)\n", text,
+                 error->request_code, error->minor_code, error->resourceid);
+    return 0;
+}
+
 }  // namespace
 
 void OpenDisplay() {
     static const bool opened = [] {
+        // As FLTK's own display set-up does: the input method and its Compose table are
+        // the person's locale's.
+        std::setlocale(LC_CTYPE, "");
+        XSetErrorHandler(ReportError);
         Display* const display = RequireDisplay();
         SetFltkOptions();
-        fl_open_display(display);
+        OpenFltkDisplayWithoutInputMethod(display);
         // On an indexed display the X server's text compositing maps the blended pixels
         // through a colour table taken before the picture's palette was allocated, which
         // turns text into dark boxes; Xft's own drawing with plain pixels does not.
