@@ -12,7 +12,6 @@
 #include "backend.h"
 #include "fltk/fltk_options.h"
 #include "fltk/static_palette.h"
-#include "fltk/x11/input_method.h"
 
 namespace fltk_backend {
 
@@ -47,12 +46,13 @@ int ReportError(Display* display, XErrorEvent* error) {
 void OpenDisplay() {
     static const bool opened = [] {
         // As FLTK's own display set-up does: the input method and its Compose table are
-        // the person's locale's.
+        // the person's locale's, and XMODIFIERS names the input method server.
         std::setlocale(LC_CTYPE, "");
+        XSetLocaleModifiers("");
         XSetErrorHandler(ReportError);
         Display* const display = RequireDisplay();
         SetFltkOptions();
-        OpenFltkDisplayWithoutInputMethod(display);
+        fl_open_display(display);
         // On an indexed display the X server's text compositing maps the blended pixels
         // through a colour table taken before the picture's palette was allocated, which
         // turns text into dark boxes; Xft's own drawing with plain pixels does not.
