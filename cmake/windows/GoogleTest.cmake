@@ -9,4 +9,8 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory("${KELMARUS_GOOGLETEST_SOURCE}" "${CMAKE_BINARY_DIR}/third_party/googletest"
                  EXCLUDE_FROM_ALL SYSTEM)
+# Every test program ends only once its threads have started, GoogleTest's own among them
+# (see the file).
+target_sources(gtest_main INTERFACE
+               "${PROJECT_SOURCE_DIR}/tests/support/windows/threads_started_before_exit.cpp")
 include(GoogleTest)

@@ -4,13 +4,6 @@
 
 namespace {
 
-// White inside the field's border: no text, no caret.
-bool LooksEmpty(const Image& client, const std::string& field) {
-    const auto& r = controlRects.at(field);
-    const Rect inside{r.x + 2, r.y + 2, r.width - 4, r.height - 4};
-    return client.count({255, 255, 255}, 0, inside) == inside.width * inside.height;
-}
-
 TEST_P(Clear, EmptiesAllThreeFieldsAndTypingGoesToEdit1) {
     const auto w = desktop->Start();
     ASSERT_TRUE(TypeDates(w->display, kBirth, kDate) && key(w->display, "space"));

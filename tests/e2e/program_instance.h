@@ -34,6 +34,13 @@ inline std::string CopySelection(Display* display, const std::function<bool()>& 
     return read_clipboard(display, 1s).value_or("(nothing copied)");
 }
 
+// In a picture of the client area, white inside the field's border: no text, no caret.
+inline bool LooksEmpty(const Image& client, const std::string& field) {
+    const auto& r = controlRects.at(field);
+    const Rect inside{r.x + 2, r.y + 2, r.width - 4, r.height - 4};
+    return client.count({255, 255, 255}, 0, inside) == inside.width * inside.height;
+}
+
 // The whole text of a field, clicked and selected with Ctrl+A.
 inline std::string FieldText(const ProgramInstance& w, const std::string& name) {
     w.ClickControl(name);

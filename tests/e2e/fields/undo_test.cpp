@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "field_program.h"
+// Xlib after the program's headers: its macros clash with them.
+#include "popup_menu.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ TEST(Undo, EachSequenceOfEditsGivesBackTheTextBeforeTheLastEdit) {
         std::string typed;
         std::vector<const char*> keys;
         std::string held;
+        const char* menuLetter = nullptr;  // then chosen in the menu that Shift+F10 opens
     } cases[] = {
         {"a backspace, undone", kBirth, {"BackSpace", "ctrl+z"}, kBirth},
         {"a backspace, undone and redone", kBirth, {"BackSpace", "ctrl+z", "ctrl+z"}, "12.05.198"},
@@ -32,14 +35,22 @@ TEST(Undo, EachSequenceOfEditsGivesBackTheTextBeforeTheLastEdit) {
         {"Ctrl+Backspace, undone", "one two", {"ctrl+BackSpace", "ctrl+z"}, "one two"},
         {"typing over a selection, undone by the context menu",
          kBirth,
-         {"shift+Left", "shift+Left", "x", "shift+F10", "u"},
-         kBirth},
+         {"shift+Left", "shift+Left", "x"},
+         kBirth,
+         "u"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         w.ClickControl("BitBtn1");  // Clear: Edit1 empty and focused, nothing to undo
         ASSERT_TRUE(type_text(w.display, c.typed));
         for (const char* k : c.keys) ASSERT_TRUE(key(w.display, k)) << k;
+        if (c.menuLetter) {
+            // As a person does it: the letter once the menu shows, the next click once it has
+            // gone. Input sent while the menu is still up would go to the menu's window.
+            const auto menu = PopUp(w.display, [&] { return key(w.display, "shift+F10"); });
+            ASSERT_TRUE(menu) << "no menu";
+            ASSERT_TRUE(key(w.display, c.menuLetter) && MenuCloses(w.display, *menu));
+        }
         EXPECT_EQ(FieldText(w, "Edit1"), c.held);
     }
 }

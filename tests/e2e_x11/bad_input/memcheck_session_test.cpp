@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "program_instance.h"
 // Xlib after the program's headers: its macros clash with them.
 #include "pasting.h"
@@ -39,6 +41,10 @@ class SessionUnderMemcheck {
         return HeldText(display, patience);
     }
     bool BoxOpen() const { return windows_of(display, app.pid()).size() > 1; }
+    // Waits until the client area shows what `shown` looks for.
+    bool Shows(const std::function<bool(const Image&)>& shown) const {
+        return wait_until([&] { return shown(capture(display, client)); }, patience);
+    }
 
     XServer server;
     Process app;
@@ -67,8 +73,15 @@ TEST(MemcheckSession, TypingPrognoseErrorClearPastesAndCloseLeaveNoErrorOfOurs) 
     ASSERT_TRUE(key(s.display, "Return"));
     ASSERT_TRUE(wait_until([&] { return !s.BoxOpen(); }, patience));
 
-    // Clear leaves the focus in the emptied Edit1, where the clipboard's megabyte goes.
+    // Clear leaves the focus in the emptied Edit1, where the clipboard's megabyte goes. A
+    // paste is seen by its field changing, and so the clipboard's owner is started only once
+    // the Clear shows: a Clear the program was still behind with would be taken for the
+    // paste, and the owner gone before the program asked it.
     s.Click("BitBtn1");
+    ASSERT_TRUE(s.Shows([](const Image& client) {
+        return LooksEmpty(client, "Edit2") && LooksEmpty(client, "Edit3") &&
+               !LooksEmpty(client, "Edit1");
+    }));
     std::string digits;
     while (digits.size() < (1 << 20) + 100) digits += "0123456789";
     {
@@ -77,8 +90,11 @@ TEST(MemcheckSession, TypingPrognoseErrorClearPastesAndCloseLeaveNoErrorOfOurs) 
             s.display, s.Place("Edit1"), [&] { return key(s.display, "ctrl+v"); }, patience));
     }
     EXPECT_TRUE(SameText(HeldText(s.display, patience), digits));
+    // Edit3 emptied and left by Tab, so that it shows empty before the primary selection's
+    // owner starts, for the same reason.
     s.Click("Edit3");
-    ASSERT_TRUE(key(s.display, "ctrl+a") && key(s.display, "BackSpace"));
+    ASSERT_TRUE(key(s.display, "ctrl+a") && key(s.display, "BackSpace") && key(s.display, "Tab"));
+    ASSERT_TRUE(s.Shows([](const Image& client) { return LooksEmpty(client, "Edit3"); }));
     {
         const SelectionOffer primary(s.server, "primary", "UTF8_STRING", "01.06.2006");
         ASSERT_TRUE(Pasted(

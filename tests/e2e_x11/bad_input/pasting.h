@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -72,13 +73,29 @@ inline Image Settled(Display* display, const Rect& area) {
     return last;
 }
 
-// Runs `paste` and waits until `field` (root coordinates) shows a change: the paste is in
-// then, and its owner may go.
+// Whether a field's picture changed by more than its caret's blink, which changes a caret's
+// width of columns and nothing else (FLTK's caret is two pixels wide; three allowed).
+inline bool ChangedBeyondTheCaret(const Image& before, const Image& now) {
+    int first = now.width(), last = -1;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            if (now.pixel(x, y) != before.pixel(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return last - first + 1 > 3;
+}
+
+// Runs `paste` and waits until `field` (root coordinates) shows a change, more than the
+// caret's blink: the paste is in then, and its owner may go. (A blink taken for the paste
+// would end the owner before a slow program had asked it for the text.)
 template <class Paste>
 bool Pasted(Display* display, const Rect& field, Paste&& paste,
             std::chrono::milliseconds timeout = 30s) {
     const Image before = Settled(display, field);
-    return paste() && wait_until([&] { return capture(display, field) != before; }, timeout);
+    return paste() &&
+           wait_until([&] { return ChangedBeyondTheCaret(before, capture(display, field)); },
+                      timeout);
 }
 
 // What Ctrl+C in the focused window puts on the clipboard, waited for up to `timeout`

@@ -11,22 +11,6 @@
 
 namespace {
 
-// Whether some client holds the keyboard grabbed, as FLTK does while its menu is up.
-bool KeyboardGrabbed(Display* display) {
-    const int result = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync,
-                                     GrabModeAsync, CurrentTime);
-    if (result == GrabSuccess) XUngrabKeyboard(display, CurrentTime);
-    XSync(display, False);
-    return result == AlreadyGrabbed;
-}
-
-// Waits until the menu's window is gone and the keyboard free again: FLTK may take down
-// the window while its menu loop still takes the keys already queued.
-bool MenuCloses(Display* display, const Menu& menu) {
-    return wait_until([&] { return !FindMenu(display, menu.window) && !KeyboardGrabbed(display); },
-                      10s);
-}
-
 // Whether each of the six commands is enabled, read off the open menu.
 std::vector<bool> Enabled(Display* display, const Rect& menu) {
     const Image shot = capture(display, menu);
@@ -39,12 +23,6 @@ std::vector<bool> Enabled(Display* display, const Rect& menu) {
 std::string Held(Display* display, std::chrono::milliseconds patience = 5s) {
     if (!key(display, "ctrl+a")) return "(Ctrl+A failed)";
     return CopySelection(display, {}, patience);
-}
-
-// Opens the menu by `open` and waits for it.
-std::optional<Menu> PopUp(Display* display, const std::function<bool()>& open) {
-    if (!open()) return std::nullopt;
-    return WaitForMenu(display);
 }
 
 // Pixels of the highlight colour (clHighlight, navy) in the menu: an item highlighted.

@@ -3,6 +3,7 @@
 // its place and the rows of its six commands.
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -82,4 +83,26 @@ inline std::optional<Menu> WaitForMenu(Display* display) {
         },
         5s);
     return shown ? menu : std::nullopt;
+}
+
+// Opens the menu by `open` and waits for it.
+inline std::optional<Menu> PopUp(Display* display, const std::function<bool()>& open) {
+    if (!open()) return std::nullopt;
+    return WaitForMenu(display);
+}
+
+// Whether some client holds the keyboard grabbed, as FLTK does while its menu is up.
+inline bool KeyboardGrabbed(Display* display) {
+    const int result = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync,
+                                     GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess) XUngrabKeyboard(display, CurrentTime);
+    XSync(display, False);
+    return result == AlreadyGrabbed;
+}
+
+// Waits until the menu's window is gone and the keyboard free again: FLTK may take down
+// the window while its menu loop still takes the keys already queued.
+inline bool MenuCloses(Display* display, const Menu& menu) {
+    return wait_until([&] { return !FindMenu(display, menu.window) && !KeyboardGrabbed(display); },
+                      10s);
 }

@@ -7,7 +7,7 @@
 
 #include <cstdio>  // before the JPEG library's header, which needs FILE
 
-#include "running_window.h"
+#include "program_instance.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ TEST(WindowBrokenPicture, ReportedOnceInTheErrorBoxAndTheWindowGoesOn) {
     ASSERT_TRUE(wait_until([&] { return (windows = windows_of(display, app.pid())).size() == 2; }));
     const WindowId box = windows[0] == *window ? windows[1] : windows[0];
     ASSERT_TRUE(wait_for_focus(display, box));
-    ASSERT_TRUE(key(display, "ctrl+c"));
-    const auto copied = read_clipboard(display);
-    ASSERT_TRUE(copied);
+    // Read once the box has taken the clipboard: read at once, a box still busy had not.
+    const std::string copied = CopySelection(display);
+    ASSERT_FALSE(copied.empty()) << "Ctrl+C copied nothing";
     // The caption is the title from the program's file name; the library's message code.
-    EXPECT_NE(copied->find("broken_picture\n"), std::string::npos) << *copied;
-    EXPECT_NE(copied->find("JPEG error #" + std::to_string(JERR_SOF_DUPLICATE) + ".\n"),
+    EXPECT_NE(copied.find("broken_picture\n"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("JPEG error #" + std::to_string(JERR_SOF_DUPLICATE) + ".\n"),
               std::string::npos)
-        << *copied;
+        << copied;
 
     ASSERT_TRUE(key(display, "Return"));
     ASSERT_TRUE(wait_until([&] { return windows_of(display, app.pid()).size() == 1; }));
