@@ -4,8 +4,10 @@
 
 #include <atk-bridge.h>
 #include <atk/atk.h>
+#include <unistd.h>
 
 #include <memory>
+#include <string>
 
 #include "fltk/accessibility/atk_tree.h"
 #include "fltk/accessibility/glib_loop.h"
@@ -36,8 +38,16 @@ class AtkModule : public AccessibilityModule {
         util->get_toolkit_version = ToolkitVersion;
         tree = &tree_;
     }
+    // The bridge is not cleaned up: its clean-up in at-spi2-core 2.56 (Debian 13) walks its
+    // table of served objects while freeing them and ends the program in a GLib assertion.
+    // What it would leave behind is the socket it made for readers, removed here; the
+    // rest goes with the process.
     ~AtkModule() override {
-        if (started_) atk_bridge_adaptor_cleanup();
+        if (started_) {
+            if (const char* runtime = g_get_user_runtime_dir())
+                unlink(
+                    (std::string(runtime) + "/at-spi2-socket-" + std::to_string(getpid())).c_str());
+        }
         tree = nullptr;
     }
     bool Start() { return started_ = atk_bridge_adaptor_init(nullptr, nullptr) == 0; }

@@ -88,18 +88,18 @@ NOT_LABEL = {"focusable", "focused", "editable"}
 LABEL_FOR = pyatspi.RELATION_LABEL_FOR
 LABELLED_BY = pyatspi.RELATION_LABELLED_BY
 EXPECTED = [
-    ("frame", "КЕЛМАРУС", {"active", "enabled", "showing"}, {"focusable"}, None, None),
-    ("label", "input your date of birth", LABEL, NOT_LABEL, LABEL_FOR,
+    (pyatspi.ROLE_FRAME, "КЕЛМАРУС", {"active", "enabled", "showing"}, {"focusable"}, None, None),
+    (pyatspi.ROLE_LABEL, "input your date of birth", LABEL, NOT_LABEL, LABEL_FOR,
      "input your date of birth"),
-    ("label", "input prognosing date", LABEL, NOT_LABEL, LABEL_FOR, "input prognosing date"),
-    ("label", "Your prognosis", LABEL, NOT_LABEL, LABEL_FOR, "Your prognosis"),
-    ("entry", "input your date of birth", FIELD | {"focused"}, {"default"}, LABELLED_BY,
+    (pyatspi.ROLE_LABEL, "input prognosing date", LABEL, NOT_LABEL, LABEL_FOR, "input prognosing date"),
+    (pyatspi.ROLE_LABEL, "Your prognosis", LABEL, NOT_LABEL, LABEL_FOR, "Your prognosis"),
+    (pyatspi.ROLE_ENTRY, "input your date of birth", FIELD | {"focused"}, {"default"}, LABELLED_BY,
      "input your date of birth"),
-    ("entry", "input prognosing date", FIELD, NOT_FIELD, LABELLED_BY, "input prognosing date"),
-    ("push button", "Prognose", BUTTON, NOT_BUTTON, None, None),
-    ("entry", "Your prognosis", FIELD, NOT_FIELD, LABELLED_BY, "Your prognosis"),
-    ("push button", "Clear", BUTTON, NOT_BUTTON, None, None),
-    ("push button", "Close", BUTTON, NOT_BUTTON, None, None),
+    (pyatspi.ROLE_ENTRY, "input prognosing date", FIELD, NOT_FIELD, LABELLED_BY, "input prognosing date"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Prognose", BUTTON, NOT_BUTTON, None, None),
+    (pyatspi.ROLE_ENTRY, "Your prognosis", FIELD, NOT_FIELD, LABELLED_BY, "Your prognosis"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Clear", BUTTON, NOT_BUTTON, None, None),
+    (pyatspi.ROLE_PUSH_BUTTON, "Close", BUTTON, NOT_BUTTON, None, None),
 ]
 controls = [frame] + list(frame)
 check(app.childCount == 1, "the application shows one window, not %d" % app.childCount)
@@ -109,8 +109,10 @@ check(len(controls) == len(EXPECTED),
 # decides in its own time.
 wait_for(lambda: "focused" in states(frame[3]), "the focus in the first field")
 for accessible, (role, name, on, off, kind, target) in zip(controls, EXPECTED):
-    what = "%s %r" % (role, name)
-    check(accessible.getRoleName() == role, "%s: role %s" % (what, accessible.getRoleName()))
+    # Roles by their numbers: their names changed ("push button" is "button" in
+    # at-spi2-core 2.56).
+    what = "%s %r" % (accessible.getRoleName(), name)
+    check(accessible.getRole() == role, "%s: role %s" % (what, accessible.getRoleName()))
     check(accessible.name == name, "%s: name %r" % (what, accessible.name))
     have = states(accessible)
     check(on <= have, "%s: states %s lack %s" % (what, sorted(have), sorted(on - have)))
@@ -144,12 +146,12 @@ date.queryEditableText().setTextContents("01.06.2006.")
 do_action(prognose, "click")
 alert = wait_for(lambda: app.childCount == 2 and app[1], "the error box")
 if alert:
-    check(alert.getRoleName() == "alert", "the error box is an alert: %s" % alert.getRoleName())
+    check(alert.getRole() == pyatspi.ROLE_ALERT, "the error box is an alert: %s" % alert.getRoleName())
     check(alert.name == "kelmarus", "the box's caption: %r" % alert.name)
     check(text(alert) == "'.' is not a valid integer value.", "the box's text: %r" % text(alert))
     check("enabled" not in states(prognose), "the window takes no input while the box is open")
     ok = alert[0]
-    check(ok.getRoleName() == "push button" and ok.name == "OK", "the box's OK button")
+    check(ok.getRole() == pyatspi.ROLE_PUSH_BUTTON and ok.name == "OK", "the box's OK button")
     do_action(ok, "click")
     wait_for(lambda: app.childCount == 1, "the error box to close")
 check(text(answer) == line, "the answer stays after the error: %r" % text(answer))
