@@ -88,9 +88,9 @@ class WinePrefix {
 };
 
 // How far inside its outer corner Wine puts a window's client area: the fixed frame and
-// the caption of the system's metrics, as frame_metrics.exe reads them in `prefix` (3 and
-// 3 + 19 pixels in Wine 8, 3 and 3 + 26 with Wine 10's default theme); the window
-// manager's frame goes around that.
+// the caption of the system's metrics at the prefix's DPI, as frame_metrics.exe reads them
+// in `prefix` (at 96: 3 and 3 + 19 pixels in Wine 8, 3 and 3 + 26 with Wine 10's default
+// theme, whose caption is 39 at 144); the window manager's frame goes around that.
 inline std::pair<int, int> ClientOffset(const XServer& server, const WinePrefix& prefix) {
     Process metrics = server.launch(WinePrefix::Command({FRAME_METRICS_EXE}),
                                     prefix.Options().capturing_errors_apart());
