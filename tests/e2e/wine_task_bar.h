@@ -65,18 +65,19 @@ inline bool MinimizeWithTheEntry(const ProgramInstance& w, WindowId entry) {
 }
 
 // Brings the form of `w` back by choosing its `entry` on the task bar, after
-// MinimizeWithTheEntry: true once the entry is no longer minimized and the form, which the
-// window manager restores with it, is back with the focus. Wine hands the focus on to it
-// as the window manager gives it to the entry, and may do so too early
-// (ClickedAfterAnEarlyHandOver).
+// MinimizeWithTheEntry: true once the entry and the form, which the window manager
+// restores after it (both while the program is held), are no longer minimized, and the
+// form is back with the focus. Wine hands the focus on to it as the window manager gives
+// it to the entry, and may do so too early (ClickedAfterAnEarlyHandOver).
 inline bool RestoreFromTheEntry(const ProgramInstance& w, WindowId entry) {
     const std::size_t traced = w.app.output().size();
     return WhileHeld(
                w.pid, [&] { activate_from_task_bar(w.display, entry); },
-               [&] { return !HasState(w.display, entry, "_NET_WM_STATE_HIDDEN"); }) &&
-           wait_until(
-               [&] { return windows_of(w.display, w.pid) == std::vector<WindowId>{w.window}; },
-               5s) &&
+               [&] {
+                   return !HasState(w.display, entry, "_NET_WM_STATE_HIDDEN") &&
+                          !HasState(w.display, w.window, "_NET_WM_STATE_HIDDEN") &&
+                          windows_of(w.display, w.pid) == std::vector<WindowId>{w.window};
+               }) &&
            (wait_for_focus(w.display, w.window) ||
             (ClickedAfterAnEarlyHandOver(w, traced) && wait_for_focus(w.display, w.window)));
 }
