@@ -75,10 +75,9 @@ test-windows: build windows
 
 # Window tests that pass under Wine 8 (Debian 12) but not yet under Wine 10 (Debian 13),
 # left out there until they do: the client area's corner at 120 and 144 dpi (the frame is
-# placed by its metrics at 96), and the message box's and console's answers. Wine 8 runs
-# them all.
+# placed by its metrics at 96). Wine 8 runs them all.
 WINE_NOT_YET = $(if $(filter wine-10.%,$(shell wine --version 2>/dev/null)),-E \
-	'wine\.Wine/AtScale\.TheWindowAndItsPicture|wine\.WineMessageBoxTest\.AnswersWithoutHandles|wine\.WineConsoleTest\.')
+	'wine\.Wine/AtScale\.TheWindowAndItsPicture')
 
 # The two commands on a clean clone in fresh Debian roots, as CI runs them (.ci/run); needs
 # root. RELEASE=bookworm STEPS="run test-linux" for one of them.
