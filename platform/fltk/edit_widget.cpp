@@ -294,8 +294,13 @@ void EditWidget::ShowCaret() {
 
 void EditWidget::Blink(void* data) {
     auto* const self = static_cast<EditWidget*>(data);
-    self->caretHidden_ = !self->caretHidden_;
-    if (self->position() == self->mark()) self->redraw();  // a selection shows no caret
+    // A program held past the next toggle (on a loaded machine) gets that one at once, in the
+    // same round of its loop: the toggle not drawn yet stays, or the caret would come back
+    // unseen and not be seen to blink for as long as the program is slow.
+    if (!self->damage()) {
+        self->caretHidden_ = !self->caretHidden_;
+        if (self->position() == self->mark()) self->redraw();  // a selection shows no caret
+    }
     Fl::repeat_timeout(kCaretBlinkSeconds, Blink, data);
 }
 
