@@ -5,8 +5,8 @@
 #include <FL/x.H>
 #include <X11/Xutil.h>
 #include <poll.h>
+#include <time.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -17,6 +17,14 @@
 namespace fltk_backend {
 
 namespace {
+
+// The monotonic clock read directly: std::chrono::steady_clock::now is libstdc++'s, on a
+// page that the start-up would fault in (with 64 KiB around it) for this alone.
+long long MonotonicMilliseconds() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+}
 
 Atom AtomNamed(const char* name) {
     return XInternAtom(fl_display, name, False);
@@ -86,8 +94,8 @@ FrameExtents RequestFrameExtents(bool decorated) {
     XFlush(fl_display);
 
     FrameExtents extents;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    for (bool answered = false; !answered && std::chrono::steady_clock::now() < deadline;) {
+    const long long deadline = MonotonicMilliseconds() + 500;
+    for (bool answered = false; !answered && MonotonicMilliseconds() < deadline;) {
         XEvent event;
         while (XCheckTypedWindowEvent(fl_display, probe, PropertyNotify, &event))
             answered = answered || event.xproperty.atom == extentsAtom;
