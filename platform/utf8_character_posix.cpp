@@ -63,7 +63,8 @@ std::size_t Utf8CharacterLength(std::string_view text) {
 std::string Utf8LowerCase(std::string_view character) {
     if (character.size() == 1 && IsAscii(character.front())) {
         const char byte = character.front();
-        return std::string(1, byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte);
+        return std::string(1,
+                           byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte);
     }
     const ThreadLocaleScope scope(Locale().Get());
     wchar_t wide = 0;
