@@ -13,6 +13,7 @@
 #include "fltk/fltk_options.h"
 #include "fltk/static_palette.h"
 #include "fltk/x11/font_configuration.h"
+#include "fltk/x11/window_hints.h"
 
 namespace fltk_backend {
 
@@ -69,6 +70,9 @@ void OpenDisplay() {
             XrmPutStringResource(&resources, "Xft.render", "false");
             XrmSetDatabase(fl_display, resources);
         }
+        // The form's window is shown soon after, framed in most programs: the window
+        // manager works out that frame while the form is laid out.
+        AskFrameExtents(true);
         return true;
     }();
     (void)opened;
