@@ -74,11 +74,10 @@ test-windows: build windows
 	cd $(BUILD) && $(CTEST) -j $(JOBS) -L wine $(WINE_NOT_YET)
 
 # Window tests that pass under Wine 8 (Debian 12) but not yet under Wine 10 (Debian 13),
-# left out there until they do: the client area's corner at 120 and 144 dpi (the frame is
-# placed by its metrics at 96), the restore from minimized (the focus return's and the
-# task bar's), and the message box's and console's answers. Wine 8 runs them all.
+# left out there until they do: the restore from minimized (the focus return's and the
+# task bar's). Wine 8 runs them all.
 WINE_NOT_YET = $(if $(filter wine-10.%,$(shell wine --version 2>/dev/null)),-E \
-	'wine\.Wine/AtScale\.TheWindowAndItsPicture|wine\.FocusReturn\.TheFieldKeeps|wine\.WineTaskBar\.Minimized|wine\.WineMessageBoxTest\.AnswersWithoutHandles|wine\.WineConsoleTest\.')
+	'wine\.FocusReturn\.TheFieldKeeps|wine\.WineTaskBar\.Minimized')
 
 # The two commands on a clean clone in fresh Debian roots, as CI runs them (.ci/run); needs
 # root. RELEASE=bookworm STEPS="run test-linux" for one of them.
@@ -115,12 +114,14 @@ bench: build
 	./$(BUILD)/bench/engine_bench
 
 # Start-up and answer time on Xvfb with openbox, beside the floor and the peer programs
-# (docs/PERFORMANCE.md).
+# (docs/PERFORMANCE.md). STARTUP_DPI=192 measures the start-up on a desktop at 200 %.
 STARTUP_RUNS ?= 20
+STARTUP_DPI ?=
 ANSWER_RUNS ?= 5
 ANSWER_BYTES ?= 1048576
+STARTUP_AT_DPI = $(if $(STARTUP_DPI),--dpi $(STARTUP_DPI))
 bench-startup: build
-	./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS)
+	./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS) $(STARTUP_AT_DPI)
 	./$(BUILD)/bench/startup/answer_bench $(ANSWER_RUNS) $(ANSWER_BYTES)
 
 # The same start-up with an accessibility bus running, as while a screen reader is on.
@@ -128,11 +129,12 @@ bench-startup-bus: build
 	dbus-run-session -- bench/startup/with_accessibility_bus.sh \
 		./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS)
 
-# Start-up of kelmarus.exe under Wine beside the Win32 floor and peer (docs/PERFORMANCE.md).
+# Start-up of kelmarus.exe under Wine beside the Win32 floor and peer (docs/PERFORMANCE.md);
+# with STARTUP_DPI in a prefix of its own at that LogPixels, the peer then left out.
 bench-windows: build windows
 	./$(BUILD)/bench/startup/startup_bench $(STARTUP_RUNS) --wine $(WINDOWS_BUILD)/wine-run \
 		$(WINDOWS_BUILD)/kelmarus.exe $(WINDOWS_BUILD)/startup_floor_win32.exe \
-		$(WINDOWS_BUILD)/startup_peer_win32.exe
+		$(WINDOWS_BUILD)/startup_peer_win32.exe $(STARTUP_AT_DPI)
 
 # make install PREFIX=/opt/kelmarus; DESTDIR=... stages the tree for another packager.
 install: build

@@ -4,19 +4,22 @@
 // the peer is the same window written plainly in the toolkit (peer.cpp).
 // Usage: startup_bench [RUNS]   (20 by default)
 //        startup_bench RUNS --dpi DPI
-//        startup_bench RUNS --wine WINE_RUN PROGRAM.exe FLOOR.exe PEER.exe
+//        startup_bench RUNS --wine WINE_RUN PROGRAM.exe FLOOR.exe PEER.exe [--dpi DPI]
 //   With --dpi the X server's desktop says Xft.dpi DPI (192 for 200 %), on a screen large
 //   enough for the scaled window; the floor shows the picture decoded at that scale, and
 //   the peer, which knows no scale, is left out.
-//   The second form measures the Windows build under Wine, WINE_RUN being the build's
+//   The --wine form measures the Windows build under Wine, WINE_RUN being the build's
 //   runner, beside the Win32 floor and peer (bench/windows/) given the program's client
 //   area; each subject's probe watches its whole client area there, so its first frame is
-//   when all of it looks as when settled.
+//   when all of it looks as when settled. With --dpi there, all run in a prefix of their
+//   own whose LogPixels is DPI, the peer left out as above.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -104,6 +107,35 @@ Rect Calibrate(const XServer& server, Rect client, ProbedStrips strips, Subject&
     return client;
 }
 
+// A Wine prefix of the benchmark's own at a desktop scale, which the subjects started
+// through WINE_RUN then run in (WINEPREFIX); its wineserver ends and it goes at the end.
+class ScaledWinePrefix {
+  public:
+    ScaledWinePrefix(const std::string& wineRun, const std::string& dpi) {
+        std::unique_ptr<FILE, int (*)(FILE*)> out(popen((wineRun + " --own-prefix").c_str(), "r"),
+                                                  pclose);
+        char line[4096];
+        if (!out || !fgets(line, sizeof line, out.get()))
+            throw std::runtime_error("wine-run linked no prefix");
+        path_ = line;
+        while (!path_.empty() && path_.back() == '\n') path_.pop_back();
+        setenv("WINEPREFIX", path_.c_str(), 1);
+        if (std::system((wineRun + " --dpi " + dpi).c_str()) != 0)
+            throw std::runtime_error("wine-run could not set the prefix's DPI to " + dpi);
+    }
+    ~ScaledWinePrefix() {
+        [[maybe_unused]] const int ended = std::system("wineserver -k 2>/dev/null");
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+        std::filesystem::remove(path_ + ".lock", ignored);
+    }
+    ScaledWinePrefix(const ScaledWinePrefix&) = delete;
+    ScaledWinePrefix& operator=(const ScaledWinePrefix&) = delete;
+
+  private:
+    std::string path_;
+};
+
 void Measure(const XServer& server, const ScreenProbe& probe, Subject& subject) {
     const auto start = ScreenProbe::Clock::now();
     Process process = server.launch(subject.argv);
@@ -164,14 +196,22 @@ int main(int argc, char** argv) try {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const int runs = args.empty() ? 20 : std::atoi(args[0].c_str());
     if (runs < 1) throw std::invalid_argument("RUNS must be a positive number");
-    const bool wine = args.size() == 6 && args[1] == "--wine";
-    const bool scaled = args.size() == 3 && args[1] == "--dpi";
-    if (args.size() > 1 && !wine && !scaled)
+    const bool wine = (args.size() == 6 || args.size() == 8) && args[1] == "--wine";
+    const std::size_t dpiAt = wine ? 6 : 1;
+    const bool scaled = args.size() == dpiAt + 2 && args[dpiAt] == "--dpi";
+    if (args.size() > 1 && !(wine && args.size() == 6) && !scaled)
         throw std::invalid_argument(
-            "usage: startup_bench [RUNS [--dpi DPI | --wine WINE_RUN PROGRAM FLOOR PEER]]");
+            "usage: startup_bench [RUNS [--dpi DPI | --wine WINE_RUN PROGRAM FLOOR PEER [--dpi "
+            "DPI]]]");
+    const int dpiValue = scaled ? std::atoi(args[dpiAt + 1].c_str()) : 96;
+    if (dpiValue < 96 || dpiValue > 384) throw std::invalid_argument("DPI must be 96 to 384");
+    const std::string dpi = std::to_string(dpiValue);
     ServerOptions options;
-    if (scaled) options.with_size(2560, 1600).with_xft_dpi(std::atoi(args[2].c_str()));
+    if (scaled) options.with_size(2560, 1600);
+    if (scaled && !wine) options.with_xft_dpi(dpiValue);
     XServer server(options);
+    std::optional<ScaledWinePrefix> winePrefix;
+    if (wine && scaled) winePrefix.emplace(args[2], dpi);
     Subject program("program",
                     wine ? std::vector{args[2], args[3]} : std::vector<std::string>{KELMARUS_EXE});
     const ProbedStrips strips = wine ? WholeClient : PictureRows;
@@ -181,7 +221,7 @@ int main(int argc, char** argv) try {
     const std::string width = std::to_string(client.width), height = std::to_string(client.height);
     const auto placed = [&](const std::string& exe) {
         if (wine) return std::vector{args[2], exe, x, y, width, height};
-        if (scaled) return std::vector{exe, x, y, args[2]};
+        if (scaled) return std::vector{exe, x, y, dpi};
         return std::vector{exe, x, y};
     };
     Subject floor("floor", placed(wine ? args[4] : STARTUP_FLOOR_EXE));
@@ -196,6 +236,8 @@ int main(int argc, char** argv) try {
         if (peer) Measure(server, probe, *peer);
         Measure(server, probe, program);
     }
+    std::printf("The program's client area: %d x %d at %d, %d\n", client.width, client.height,
+                client.x, client.y);
     Report(floor, peer ? *peer : floor, program, runs, Goals{.memory = !wine});
     if (!peer) std::printf("\n(no peer at a scale: its columns are the floor's)\n");
     return 0;

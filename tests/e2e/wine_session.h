@@ -22,8 +22,8 @@ class WinePrefix {
   public:
     // wine-run links it, making the run's prefix first if need be.
     WinePrefix() {
-        std::unique_ptr<FILE, decltype(&pclose)> out(popen(KELMARUS_WINE_RUN " --own-prefix", "r"),
-                                                     pclose);
+        std::unique_ptr<FILE, int (*)(FILE*)> out(popen(KELMARUS_WINE_RUN " --own-prefix", "r"),
+                                                  pclose);
         if (!out) throw std::runtime_error("cannot run wine-run");
         std::string path;
         char buffer[4096];
@@ -48,24 +48,14 @@ class WinePrefix {
     WinePrefix(const WinePrefix&) = delete;
     WinePrefix& operator=(const WinePrefix&) = delete;
 
-    // The desktop's scale as Windows keeps it (LogPixels, for the user and the machine), for
-    // the programs started afterwards: the prefix's wineserver ends so that the next one
-    // reads it.
+    // The desktop's scale as Windows keeps it (LogPixels), for the programs started
+    // afterwards.
     void SetDpi(int dpi) {
-        const std::string environment = "WINEPREFIX='" + path_.string() +
-                                        "' WINEARCH=win32 WINEDEBUG=-all "
-                                        "WINEDLLOVERRIDES='mscoree,mshtml=' ";
-        for (const char* key : {"HKCU\\Control Panel\\Desktop",
-                                "HKLM\\System\\CurrentControlSet\\Hardware Profiles\\Current"
-                                "\\Software\\Fonts"}) {
-            const std::string command = environment + "wine reg add '" + key +
-                                        "' /v LogPixels /t REG_DWORD /d " + std::to_string(dpi) +
-                                        " /f >/dev/null 2>&1";
-            if (std::system(command.c_str()) != 0)
-                throw std::runtime_error("wine reg could not set LogPixels");
-        }
-        [[maybe_unused]] const int ended =
-            std::system((environment + "wineserver -k; " + environment + "wineserver -w").c_str());
+        const std::string command = "WINEPREFIX='" + path_.string() +
+                                    "' " KELMARUS_WINE_RUN " --dpi " + std::to_string(dpi) +
+                                    " >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0)
+            throw std::runtime_error("wine-run could not set LogPixels");
     }
     // The environment a Windows program of this prefix runs with; `debug` chooses Wine's
     // trace channels (WINEDEBUG).
@@ -88,9 +78,9 @@ class WinePrefix {
 };
 
 // How far inside its outer corner Wine puts a window's client area: the fixed frame and
-// the caption of the system's metrics, as frame_metrics.exe reads them in `prefix` (3 and
-// 3 + 19 pixels in Wine 8, 3 and 3 + 26 with Wine 10's default theme); the window
-// manager's frame goes around that.
+// the caption of the system's metrics at the prefix's DPI, as frame_metrics.exe reads them
+// in `prefix` (at 96: 3 and 3 + 19 pixels in Wine 8, 3 and 3 + 26 with Wine 10's default
+// theme, whose caption is 39 at 144); the window manager's frame goes around that.
 inline std::pair<int, int> ClientOffset(const XServer& server, const WinePrefix& prefix) {
     Process metrics = server.launch(WinePrefix::Command({FRAME_METRICS_EXE}),
                                     prefix.Options().capturing_errors_apart());

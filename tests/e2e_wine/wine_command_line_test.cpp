@@ -145,10 +145,12 @@ std::string MessageBoxText(const XServer& server, const WinePrefix& prefix) {
 
 // Started by the shell (start /unix) the program has neither handles nor a console: the
 // answer is a message box holding the answer's text, whose OK ends the program with the
-// answer's status.
+// answer's status. The arguments are UTF-8, as the locale says: Wine reads a Unix command
+// line in the locale's encoding (Wine 10 in the POSIX one as ASCII, 'г' as "P3").
 TEST(WineMessageBoxTest, AnswersWithoutHandlesOrConsoleInAMessageBox) {
     XServer server;
     WinePrefix prefix;
+    const LaunchOptions options = prefix.Options().with_env("LC_ALL=C.UTF-8");
     const struct {
         const char* name;
         std::vector<std::string> args;
@@ -174,7 +176,7 @@ TEST(WineMessageBoxTest, AnswersWithoutHandlesOrConsoleInAMessageBox) {
         std::vector<std::string> argv =
             WinePrefix::Command({"start", "/wait", "/unix", KELMARUS_EXE});
         argv.insert(argv.end(), c.args.begin(), c.args.end());
-        Process program = server.launch(argv, prefix.Options());
+        Process program = server.launch(argv, options);
         const auto box = wait_for_window(server.display(), "Kelmarus", 60s);
         ASSERT_TRUE(box);
         EXPECT_EQ(MessageBoxText(server, prefix), WindowsLines(c.text));
@@ -220,11 +222,11 @@ std::string TerminalText(const std::string& output) {
 }
 
 // A person's console: the program started in a terminal whose console Wine draws there (a
-// pty, given by script). From cmd, Wine hands the program cmd's console handles, and it
-// answers on them; started as Windows starts a GUI program from cmd, with neither standard
-// handles nor a console, it attaches to the console of the program that started it. The
-// answers are ASCII: Wine's C runtime reads what the program writes on a console in the
-// ANSI code page rather than the console's.
+// pty, given by script). From cmd, Wine 8 hands the program cmd's console handles, and it
+// answers on them; Wine 10, as Windows, gives a GUI program started from cmd neither
+// standard handles nor a console, as show_launcher does, and it attaches to the console of
+// the program that started it. The answers are ASCII: Wine's C runtime reads what the
+// program writes on a console in the ANSI code page rather than the console's.
 TEST(WineConsoleTest, AnswersOnTheConsoleItWasStartedFrom) {
     WinePrefix prefix;
     std::string exe = std::string("Z:") + KELMARUS_EXE;
