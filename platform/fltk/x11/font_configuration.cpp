@@ -1,7 +1,6 @@
 #include "fltk/x11/font_configuration.h"
 
 #include <fontconfig/fontconfig.h>
-#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -14,7 +13,7 @@ namespace {
 // the pages it touched are given back at the join, before the first frame's peak, where a
 // stack of the thread library's would be kept for another thread; the page below it is a
 // guard, which the thread library gives only the stacks it makes.
-constexpr size_t kStackBytes = 1024 * 1024;
+constexpr std::size_t kStackBytes = 1024 * 1024;
 
 void* Load(void*) {
     FcInit();
@@ -23,11 +22,11 @@ void* Load(void*) {
 
 }  // namespace
 
-FontConfigurationLoad::FontConfigurationLoad() : guardBytes_(sysconf(_SC_PAGESIZE)) {
-    // A thread's first allocation would otherwise open a malloc arena of its own, whose
-    // partly used pages stay beside the main heap's (about 100 KiB more at the peak); the
-    // program's threads share the one.
-    mallopt(M_ARENA_MAX, 1);
+FontConfigurationLoad::FontConfigurationLoad()
+    : guardBytes_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
+    // The thread allocates from a malloc arena of its own (70 to 100 KiB more at the peak
+    // than the main heap alone): sharing the main heap's lock with the display's set-up,
+    // which allocates as busily, made the start slower where both had a core.
     void* const mapping = mmap(nullptr, guardBytes_ + kStackBytes, PROT_READ | PROT_WRITE,
                                MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     if (mapping == MAP_FAILED) return;  // then the first use loads it, as it always did

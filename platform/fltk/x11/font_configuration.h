@@ -7,6 +7,8 @@
 
 #include <pthread.h>
 
+#include <cstddef>
+
 namespace fltk_backend {
 
 // Loads the configuration from its construction; its destruction waits until it is loaded,
@@ -20,7 +22,7 @@ class FontConfigurationLoad {
     FontConfigurationLoad& operator=(const FontConfigurationLoad&) = delete;
 
   private:
-    const long guardBytes_;
+    const std::size_t guardBytes_;
     void* mapping_ = nullptr;  // the guard page and the thread's stack above it
     pthread_t thread_{};
     bool started_ = false;
