@@ -1,6 +1,7 @@
 #include "fltk/x11/font_configuration.h"
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -24,9 +25,10 @@ void* Load(void*) {
 
 FontConfigurationLoad::FontConfigurationLoad()
     : guardBytes_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
-    // The thread allocates from a malloc arena of its own (70 to 100 KiB more at the peak
-    // than the main heap alone): sharing the main heap's lock with the display's set-up,
-    // which allocates as busily, made the start slower where both had a core.
+    // A thread's first allocation would otherwise open a malloc arena of its own, whose
+    // partly used pages stay beside the main heap's (70 to 100 KiB more at the peak, for
+    // no start-up time the benchmark could tell); the program's threads share the one.
+    mallopt(M_ARENA_MAX, 1);
     void* const mapping = mmap(nullptr, guardBytes_ + kStackBytes, PROT_READ | PROT_WRITE,
                                MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     if (mapping == MAP_FAILED) return;  // then the first use loads it, as it always did
