@@ -71,13 +71,7 @@ test-windows: build windows
 	cd $(WINDOWS_BUILD) && $(CTEST) -j $(JOBS)
 	cmake -S . -B $(BUILD) -DKELMARUS_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target wine_window_tests wine_e2e_tests wine_fields_tests
-	cd $(BUILD) && $(CTEST) -j $(JOBS) -L wine $(WINE_NOT_YET)
-
-# Window tests that pass under Wine 8 (Debian 12) but not yet under Wine 10 (Debian 13),
-# left out there until they do: the restore from minimized (the focus return's and the
-# task bar's). Wine 8 runs them all.
-WINE_NOT_YET = $(if $(filter wine-10.%,$(shell wine --version 2>/dev/null)),-E \
-	'wine\.FocusReturn\.TheFieldKeeps|wine\.WineTaskBar\.Minimized')
+	cd $(BUILD) && $(CTEST) -j $(JOBS) -L wine
 
 # The two commands on a clean clone in fresh Debian roots, as CI runs them (.ci/run); needs
 # root. RELEASE=bookworm STEPS="run test-linux" for one of them.

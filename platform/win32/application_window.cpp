@@ -50,6 +50,16 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         HandOnTheFocus(window);
         return 0;
     }
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MINIMIZE) {
+        // Minimized from the task bar: by ShowWindow, as the form minimizes it; Windows
+        // hides the windows it owns as it minimizes it. DefWindowProc would hide them first
+        // by ShowOwnedPopups, which Wine (whose ShowWindow leaves them to the window
+        // manager) does by withdrawing the form's X window: restored, the form would then
+        // be mapped only after the window manager has given the entry the focus, which
+        // Wine hands on only to a window it sees mapped.
+        ShowWindow(window, SW_MINIMIZE);
+        return 0;
+    }
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_RESTORE) {
         // Activated while still minimized (Wine does so as the task bar restores it), this
         // window took the focus while the form was hidden with it; the restore shows the

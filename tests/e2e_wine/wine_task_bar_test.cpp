@@ -48,8 +48,7 @@ TEST(WineTaskBar, MinimizedWithItsEntryAndBackFromItWithTheKeys) {
     ASSERT_EQ(entries.size(), 1u);
     const auto entry = entries.front();
 
-    ASSERT_TRUE(MinimizeWithTheEntry(session.server, w, entry))
-        << "the window gone and its entry minimized";
+    ASSERT_TRUE(MinimizeWithTheEntry(w, entry)) << "the window gone and its entry minimized";
     ASSERT_TRUE(RestoreFromTheEntry(w, entry))
         << "the window back and its entry no longer minimized";
     ASSERT_TRUE(wait_for_focus(w.display, w.window));

@@ -64,8 +64,7 @@ TEST(FocusReturn, TheFieldKeepsItsCaretAndSelectionWhenItsWindowIsActiveAgain) {
          // chosen, each change read whole by Wine (wine_task_bar.h).
          [&] {
              const auto entries = TaskBarEntries(session.server, w.pid);
-             return entries.size() == 1 &&
-                    MinimizeWithTheEntry(session.server, w, entries.front()) &&
+             return entries.size() == 1 && MinimizeWithTheEntry(w, entries.front()) &&
                     RestoreFromTheEntry(w, entries.front());
          }},
 #else
