@@ -159,7 +159,7 @@ TEST_P(AtScale, OneRequestTabOrderAndTheErrorBoxWorkAsBefore) {
     ASSERT_TRUE(key(w->display, "Tab") && key(w->display, "End") && type_text(w->display, "."));
     w->ClickControl("Button1");
     const auto box = w->WaitForBox();
-    ASSERT_TRUE(box && wait_until_painted(w->display, *box));
+    ASSERT_TRUE(box && WaitUntilDrawn(w->display, *box));
     ASSERT_TRUE(wait_for_focus(w->display, *box));
     EXPECT_TRUE(program.boxShows(*w, kTitle, "'.' is not a valid integer value."));
     // The box scales too: its stop icon s x s times as many red pixels.

@@ -45,7 +45,7 @@ TEST_P(ErrorBox, ATrailingFullStopGivesTheBoxAndTheWindowGoesOnAsBefore) {
     // The focus is back on Prognose: Space asks again; the title bar closes this box.
     ASSERT_TRUE(key(w->display, "space"));
     const auto again = w->WaitForBox();
-    ASSERT_TRUE(again && wait_until_painted(w->display, *again));
+    ASSERT_TRUE(again && WaitUntilDrawn(w->display, *again));
     const auto closeButton = close_button(w->display, *again);
     ASSERT_TRUE(closeButton);
     click(w->display, closeButton->first, closeButton->second);

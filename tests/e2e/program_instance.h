@@ -74,7 +74,7 @@ inline std::optional<WindowId> BoxOfAFullStopAfterTheDate(const ProgramInstance&
     }
     w.ClickControl("Button1");
     const auto box = w.WaitForBox();
-    if (!box || !wait_until_painted(w.display, *box)) {
+    if (!box || !WaitUntilDrawn(w.display, *box)) {
         ADD_FAILURE() << "no error box came up";
         return std::nullopt;
     }

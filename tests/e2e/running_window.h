@@ -22,6 +22,20 @@ inline const std::map<std::string, Rect> controlRects = {
     {"Edit3", {360, 56, 273, 21}}, {"BitBtn1", {296, 112, 75, 25}}, {"BitBtn2", {400, 112, 75, 25}},
 };
 
+// Waits until the program has drawn `window`, its main window or its box, and the picture
+// has stopped changing. Before the program's first frame the window shows one colour (the
+// frame's black under openbox), and it stays so for as long as a slow program takes to draw,
+// long enough to pass for a picture that has stopped changing.
+inline bool WaitUntilDrawn(Display* display, WindowId window) {
+    const auto drawn = [&] {
+        const auto area = client_rect(display, window);
+        if (!area) return false;
+        const Image shown = capture(display, *area);
+        return shown.count(shown.pixel(0, 0)) < area->width * area->height;
+    };
+    return wait_until(drawn, 10s) && wait_until_painted(display, window);
+}
+
 // One running instance of the program on a given X server, its main window found,
 // painted and focused.
 class ProgramInstance {
@@ -109,7 +123,7 @@ class ProgramInstance {
                       : std::string("gone")) +
                 ") " + what);
         };
-        if (!wait_until_painted(display, *found)) throw Failed("was not painted");
+        if (!WaitUntilDrawn(display, *found)) throw Failed("was not painted");
         window = *found;
         client = *client_rect(display, window);
         if (!wait_for_focus(display, window) &&

@@ -20,7 +20,7 @@ TEST_P(TwoInstances, RunSideBySideEachWithItsOwnFields) {
         3s));
     const auto second = desktop->Start();
     ASSERT_NE(first->window, second->window);
-    ASSERT_TRUE(wait_until_painted(first->display, first->window));
+    ASSERT_TRUE(WaitUntilDrawn(first->display, first->window));
 
     ASSERT_TRUE(TypeDates(second->display, "02.02.2002", "03.03.2003") &&
                 key(second->display, "space"));

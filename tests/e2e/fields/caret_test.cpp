@@ -17,7 +17,19 @@ TEST(Caret, BlinksInTheFocusedField) {
     ASSERT_TRUE(type_text(w.display, kBirth));
     const auto& r = controlRects.at("Edit1");
     const Rect field{w.client.x + r.x, w.client.y + r.y, r.width, r.height};
-    const Image first = capture(w.display, field);
+    // The field shows all that was typed once its caret has blinked: each key shows the caret
+    // and starts its blink anew, and a program that is slow to read the keys may not have
+    // drawn them yet when the last is sent (the text comes in all at once then).
+    Image first = capture(w.display, field);
+    ASSERT_TRUE(wait_until(
+        [&] {
+            Image now = capture(w.display, field);
+            const bool blinked = now != first && !ChangedBeyondTheCaret(first, now);
+            first = std::move(now);
+            return blinked;
+        },
+        5s))
+        << "the caret never blinked";
     // Hidden and shown twice over; only a caret's few columns change.
     for (int blink = 0; blink < 2; ++blink) {
         SCOPED_TRACE(blink);
