@@ -42,9 +42,16 @@ const Utf8Locale& Locale() {
     return utf8;
 }
 
+// ASCII is answered without the locale, so that a program of an ASCII name (its title is
+// made from it at start-up) neither loads the locale nor pages in its case tables.
+bool IsAscii(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
+}
+
 }  // namespace
 
 std::size_t Utf8CharacterLength(std::string_view text) {
+    if (!text.empty() && IsAscii(text.front())) return text.front() != '\0' ? 1 : 0;
     const ThreadLocaleScope scope(Locale().Get());
     wchar_t wide = 0;
     std::mbstate_t state{};
@@ -54,6 +61,11 @@ std::size_t Utf8CharacterLength(std::string_view text) {
 }
 
 std::string Utf8LowerCase(std::string_view character) {
+    if (character.size() == 1 && IsAscii(character.front())) {
+        const char byte = character.front();
+        return std::string(1,
+                           byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte);
+    }
     const ThreadLocaleScope scope(Locale().Get());
     wchar_t wide = 0;
     std::mbstate_t state{};

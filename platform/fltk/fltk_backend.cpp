@@ -14,7 +14,8 @@
 //  [X] Text, SetText, HoldsText, SelectAll of an edit: edit_widget.
 //  [X] Scale: here, from the desktop's Xft.dpi (x11/desktop_dpi), read once; the widgets
 //      stand at the model's device rectangles and fonts.
-//  [X] TextExtent: here, in the faces of fonts (the family from x11/font_family).
+//  [X] TextExtent: here, in the faces of fonts (the family from x11/font_family; the font
+//      configuration loaded while the display opens, x11/font_configuration).
 //  [X] DisplayBitsPerPixel, ExecutablePath (/proc/self/exe): here.
 //  [X] StartupShowCommand: here, none, as X passes none.
 //  [X] ShowError: error_box.

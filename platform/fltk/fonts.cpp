@@ -3,9 +3,8 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
-#include <map>
+#include <deque>
 #include <string>
-#include <tuple>
 
 #include "fltk/static_palette.h"
 #include "fltk/x11/font_family.h"
@@ -14,17 +13,25 @@ namespace fltk_backend {
 
 namespace {
 
+struct Face {
+    std::string family;
+    bool bold, italic;
+    Fl_Font number;
+    std::string name;  // FLTK keeps its pointer: a deque's elements stay where they are
+};
+
+// A handful of faces, looked through in turn: a std::map's tree code would page in 64 KiB
+// of libstdc++ at start-up for it.
 Fl_Font FaceFor(const std::string& family, bool bold, bool italic) {
-    // FLTK keeps the name's pointer: the map's nodes hold the names for good.
-    static std::map<std::tuple<std::string, bool, bool>, std::pair<Fl_Font, std::string>> faces;
-    static Fl_Font next = FL_FREE_FONT;
-    const auto key = std::make_tuple(family, bold, italic);
-    if (const auto it = faces.find(key); it != faces.end()) return it->second.first;
+    static std::deque<Face> faces;
+    for (const Face& face : faces)
+        if (face.family == family && face.bold == bold && face.italic == italic) return face.number;
     // FLTK's Xft names start with the style: ' ' plain, 'B' bold, 'I' italic, 'P' both.
     const char style = bold ? (italic ? 'P' : 'B') : (italic ? 'I' : ' ');
-    auto& face = faces[key] = {next++, style + family};
-    Fl::set_font(face.first, face.second.c_str());
-    return face.first;
+    const Fl_Font number = static_cast<Fl_Font>(FL_FREE_FONT + faces.size());
+    const Face& face = faces.emplace_back(Face{family, bold, italic, number, style + family});
+    Fl::set_font(face.number, face.name.c_str());
+    return face.number;
 }
 
 }  // namespace

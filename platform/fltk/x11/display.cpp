@@ -12,6 +12,8 @@
 #include "backend.h"
 #include "fltk/fltk_options.h"
 #include "fltk/static_palette.h"
+#include "fltk/x11/font_configuration.h"
+#include "fltk/x11/window_hints.h"
 
 namespace fltk_backend {
 
@@ -48,6 +50,8 @@ void OpenDisplay() {
         // As FLTK's own display set-up does: the input method and its Compose table are
         // the person's locale's, and XMODIFIERS names the input method server.
         std::setlocale(LC_CTYPE, "");
+        // The locale is set before the thread starts: setlocale is not safe beside one.
+        const FontConfigurationLoad fonts;  // loaded by the end of the display's set-up
         XSetLocaleModifiers("");
         XSetErrorHandler(ReportError);
         Display* const display = RequireDisplay();
@@ -66,6 +70,9 @@ void OpenDisplay() {
             XrmPutStringResource(&resources, "Xft.render", "false");
             XrmSetDatabase(fl_display, resources);
         }
+        // The form's window is shown soon after, framed in most programs: the window
+        // manager works out that frame while the form is laid out.
+        AskFrameExtents(true);
         return true;
     }();
     (void)opened;

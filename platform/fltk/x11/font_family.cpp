@@ -2,8 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <map>
+#include <deque>
 #include <memory>
+#include <utility>
 
 namespace fltk_backend {
 
@@ -46,10 +47,12 @@ std::string Substitute(const std::string& requested) {
 }  // namespace
 
 const std::string& InstalledFamily(const std::string& requested) {
-    static std::map<std::string, std::string> resolved;
-    auto it = resolved.find(requested);
-    if (it == resolved.end()) it = resolved.emplace(requested, Substitute(requested)).first;
-    return it->second;
+    // A few families, looked through in turn (a std::map's tree code would page in 64 KiB of
+    // libstdc++ at start-up); a deque's elements stay where they are for the references.
+    static std::deque<std::pair<std::string, std::string>> resolved;
+    for (const auto& [family, installed] : resolved)
+        if (family == requested) return installed;
+    return resolved.emplace_back(requested, Substitute(requested)).second;
 }
 
 }  // namespace fltk_backend

@@ -5,9 +5,11 @@
 #include <FL/x.H>
 #include <X11/Xutil.h>
 #include <poll.h>
+#include <time.h>
 
-#include <chrono>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "fltk/x11/display.h"
@@ -17,6 +19,14 @@
 namespace fltk_backend {
 
 namespace {
+
+// The monotonic clock read directly: std::chrono::steady_clock::now is libstdc++'s, on a
+// page that the start-up would fault in (with 64 KiB around it) for this alone.
+long long MonotonicMilliseconds() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+}
 
 Atom AtomNamed(const char* name) {
     return XInternAtom(fl_display, name, False);
@@ -69,10 +79,42 @@ void SetTextProperty(Window xid, const char* utf8, void (*set)(Display*, Window,
 
 }  // namespace
 
-FrameExtents RequestFrameExtents(bool decorated) {
-    OpenDisplay();
-    const Atom extentsAtom = AtomNamed("_NET_FRAME_EXTENTS");
-    if (!WindowManagerSupports(AtomNamed("_NET_REQUEST_FRAME_EXTENTS"))) return {};
+namespace {
+
+// A question to the window manager about the frame of a window not yet mapped: a probe
+// window of that kind, whose _NET_FRAME_EXTENTS the window manager sets in answer.
+struct FrameQuestion {
+    Window probe;
+    bool decorated;
+    long long deadline;  // when an answer is no longer waited for
+};
+
+std::optional<FrameQuestion> pendingQuestion;
+
+// The answer once it is there, however its PropertyNotify went (another reader of the
+// connection may have taken it off the queue).
+std::optional<FrameExtents> FrameAnswer(Window probe) {
+    Atom type;
+    int format;
+    unsigned long count, remaining;
+    unsigned char* data = nullptr;
+    std::optional<FrameExtents> extents;
+    if (XGetWindowProperty(fl_display, probe, AtomNamed("_NET_FRAME_EXTENTS"), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &remaining, &data) == Success &&
+        data && count == 4) {
+        const auto* values = reinterpret_cast<long*>(data);
+        extents = FrameExtents{static_cast<int>(values[0]), static_cast<int>(values[1]),
+                               static_cast<int>(values[2]), static_cast<int>(values[3])};
+    }
+    if (data) XFree(data);
+    return extents;
+}
+
+}  // namespace
+
+void AskFrameExtents(bool decorated) {
+    if (pendingQuestion) return;
+    if (!WindowManagerSupports(AtomNamed("_NET_REQUEST_FRAME_EXTENTS"))) return;
     const Window probe =
         XCreateSimpleWindow(fl_display, RootWindow(fl_display, fl_screen), 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(fl_display, probe, PropertyChangeMask);
@@ -84,32 +126,30 @@ FrameExtents RequestFrameExtents(bool decorated) {
     }
     SendToWindowManager(probe, AtomNamed("_NET_REQUEST_FRAME_EXTENTS"), 0, 0, 0);
     XFlush(fl_display);
+    pendingQuestion = FrameQuestion{probe, decorated, MonotonicMilliseconds() + 500};
+}
 
-    FrameExtents extents;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    for (bool answered = false; !answered && std::chrono::steady_clock::now() < deadline;) {
-        XEvent event;
-        while (XCheckTypedWindowEvent(fl_display, probe, PropertyNotify, &event))
-            answered = answered || event.xproperty.atom == extentsAtom;
-        if (answered) break;
+FrameExtents RequestFrameExtents(bool decorated) {
+    OpenDisplay();
+    if (pendingQuestion && pendingQuestion->decorated != decorated) {
+        XDestroyWindow(fl_display, pendingQuestion->probe);
+        pendingQuestion.reset();
+    }
+    AskFrameExtents(decorated);
+    if (!pendingQuestion) return {};
+    const FrameQuestion question = *std::exchange(pendingQuestion, std::nullopt);
+    std::optional<FrameExtents> extents;
+    while (!(extents = FrameAnswer(question.probe)) &&
+           MonotonicMilliseconds() < question.deadline) {
         pollfd connection{ConnectionNumber(fl_display), POLLIN, 0};
         poll(&connection, 1, 20);
         XSync(fl_display, False);
     }
-    Atom type;
-    int format;
-    unsigned long count, remaining;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(fl_display, probe, extentsAtom, 0, 4, False, XA_CARDINAL, &type, &format,
-                           &count, &remaining, &data) == Success &&
-        data && count == 4) {
-        const auto* values = reinterpret_cast<long*>(data);
-        extents = {static_cast<int>(values[0]), static_cast<int>(values[1]),
-                   static_cast<int>(values[2]), static_cast<int>(values[3])};
-    }
-    if (data) XFree(data);
-    XDestroyWindow(fl_display, probe);
-    return extents;
+    // The probe's events stay with it, not for FLTK, which knows no such window.
+    XEvent event;
+    while (XCheckTypedWindowEvent(fl_display, question.probe, PropertyNotify, &event)) continue;
+    XDestroyWindow(fl_display, question.probe);
+    return extents.value_or(FrameExtents{});
 }
 
 void SetMotifHints(Fl_Window& window, const WindowFrame& frame) {

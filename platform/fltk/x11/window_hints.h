@@ -12,7 +12,11 @@ struct FrameExtents {
 };
 
 // The frame the window manager will put around a new window, asked before the window is
-// mapped (_NET_REQUEST_FRAME_EXTENTS); zero when no window manager answers.
+// mapped (_NET_REQUEST_FRAME_EXTENTS); zero when no window manager answers within 500 ms of
+// the question. AskFrameExtents asks it of the open display and returns, so that the
+// window manager answers while the program goes on; RequestFrameExtents takes the answer
+// to a question of the same kind, or asks it then, and waits for it.
+void AskFrameExtents(bool decorated);
 FrameExtents RequestFrameExtents(bool decorated);
 
 // The Motif hints: the frame's decorations, and its functions (what the window manager's

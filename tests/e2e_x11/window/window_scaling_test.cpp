@@ -1,7 +1,10 @@
 // On a system whose window font measures otherwise than at design time, the window and its
-// controls grow by the ratio while the picture keeps its size.
+// controls grow by the ratio while the picture keeps its size; a font configuration that
+// cannot be read is said as fontconfig says it, once.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "jpeg_image.h"
 #include "running_window.h"
@@ -37,6 +40,23 @@ TEST(WindowScaling, LargerTextGrowsTheWindowButNotThePicture) {
     EXPECT_EQ(client.pixel(17, 60), (Rgb{128, 128, 128}));
     EXPECT_EQ(client.pixel(181, 62), (Rgb{255, 255, 255}));
     EXPECT_EQ(client.pixel(180, 62), (Rgb{192, 192, 192}));
+}
+
+// The configuration loads on a thread of its own while the display opens: what fontconfig
+// finds wrong there comes as it came from the first text measured, and the window follows.
+TEST(WindowScaling, AFontConfigurationThatCannotBeReadIsSaidOnceAndTheWindowComesUp) {
+    RunningWindow w(
+        {}, KELMARUS_EXE,
+        LaunchOptions().with_env("FONTCONFIG_FILE=" UNREADABLE_FONTS).capturing_errors_apart());
+    // fontconfig goes on with its built-in configuration, which finds the system's fonts.
+    EXPECT_EQ(w.client.width, 636);
+    EXPECT_EQ(w.client.height, 160);
+    const std::string errors = w.app.error_output();
+    const std::string complaint =
+        "Fontconfig error: Cannot load config file from " UNREADABLE_FONTS;
+    const auto first = errors.find(complaint);
+    ASSERT_NE(first, std::string::npos) << errors;
+    EXPECT_EQ(errors.find(complaint, first + 1), std::string::npos) << errors;
 }
 
 }  // namespace
