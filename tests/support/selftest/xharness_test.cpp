@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <sstream>
+#include <thread>
 
 // Xlib's macros (None, Bool) would break GoogleTest's headers: it comes last.
 #include <X11/Xlib.h>
@@ -158,6 +159,33 @@ TEST_F(WindowTest, ClicksAndKeysReachTheWindow) {
     const std::string typed = "Жук ёж, z!\tЯ";
     ASSERT_TRUE(type_text(d, typed));
     EXPECT_TRUE(wait_until([&] { return typed_text(probe) == before + typed; })) << probe.output();
+}
+
+// openbox takes a click in a client with a grab that freezes the pointer until it has
+// handled the press, but not the keyboard: with openbox slow to answer, a key sent right
+// after the click must still reach the window after it.
+TEST_F(WindowTest, AKeyAfterAClickArrivesAfterItWhileTheWindowManagerLags) {
+    Process probe = start_probe("input probe");
+    const auto window = wait_for_window(d, probe.pid());
+    ASSERT_TRUE(window && wait_until_painted(d, *window) && wait_for_focus(d, *window));
+    const Rect client = *client_rect(d, *window);
+    ASSERT_NE(server.window_manager(), nullptr);
+    const pid_t manager = server.window_manager()->pid();
+
+    ASSERT_EQ(kill(manager, SIGSTOP), 0);
+    std::thread resume([manager] {
+        std::this_thread::sleep_for(300ms);
+        kill(manager, SIGCONT);
+    });
+    click(d, client.x + 17, client.y + 29);
+    const bool sent = key(d, "Tab");
+    resume.join();
+    ASSERT_TRUE(sent);
+    ASSERT_TRUE(wait_until([&] {
+        return !log_lines(probe, "button").empty() && !log_lines(probe, "key").empty();
+    })) << probe.output();
+    const std::string log = probe.output();
+    EXPECT_LT(log.find("button 1 17 29"), log.find("key Tab")) << log;
 }
 
 TEST_F(WindowTest, AltF4AndTheCloseButtonCloseTheWindow) {

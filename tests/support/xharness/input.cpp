@@ -170,6 +170,20 @@ KeyCode code_named(Display* display, const std::string& name) {
     return found;
 }
 
+// The pointer's buttons as the server has processed them.
+unsigned int buttons_held(Display* display) {
+    Window root = 0;
+    Window child = 0;
+    int root_x = 0;
+    int root_y = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int mask = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &root_x, &root_y, &x, &y,
+                  &mask);
+    return mask & (Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask);
+}
+
 }  // namespace
 
 void move_pointer(Display* display, int x, int y) {
@@ -181,6 +195,12 @@ void click(Display* display, int x, int y, unsigned int button) {
     move_pointer(display, x, y);
     XTestFakeButtonEvent(display, button, True, CurrentTime);
     XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XSync(display, False);
+    // A click-to-focus window manager takes the press with a synchronous grab and freezes
+    // the pointer until it has handled it; keys are not frozen, so a key sent now could
+    // overtake the click and reach the field focused before it. The server counts the
+    // button as held until the frozen release has been let through.
+    wait_until([&] { return buttons_held(display) == 0; }, 5s, 1ms);
     flush(display);
 }
 

@@ -10,7 +10,8 @@
 
 namespace xharness {
 
-// Root coordinates.
+// Root coordinates. A click returns once its release has got past the window manager's
+// grab, so that keys sent next reach the program after it.
 void move_pointer(Display* display, int x, int y);
 void click(Display* display, int x, int y, unsigned int button = 1);
 

@@ -55,6 +55,8 @@ class XServer {
     // The harness's own connection, used by every other harness call.
     Display* display() const { return display_; }
     WindowId root() const;
+    // openbox's process; none on a server started without a window manager.
+    const Process* window_manager() const { return window_manager_ ? &*window_manager_ : nullptr; }
 
     // Starts a program on this server.
     Process launch(const std::vector<std::string>& argv, const LaunchOptions& options = {}) const {
