@@ -28,7 +28,7 @@ inline const std::string kLine = "01.06.2006 вас ожидает тоска (m
 // clipboard back; empty when nothing was copied within `patience`, as for an empty field.
 inline std::string CopySelection(Display* display, const std::function<bool()>& copy = {},
                                  std::chrono::milliseconds patience = 2s) {
-    ClipboardWatch watch(display);
+    SelectionWatch watch(display);
     if (!(copy ? copy() : key(display, "ctrl+c"))) return "(nothing copied)";
     if (!watch.wait_for_owner(patience)) return "";
     return read_clipboard(display, 1s).value_or("(nothing copied)");

@@ -24,23 +24,11 @@ class SelectionOffer {
   public:
     SelectionOffer(const XServer& server, const char* selection, const char* target,
                    const std::string& bytes)
-        : xclip_([&] {
-              Display* display = server.display();
-              const Atom atom =
-                  XInternAtom(display, selection[0] == 'p' ? "PRIMARY" : "CLIPBOARD", False);
-              const Window before = XGetSelectionOwner(display, atom);
-              // -quiet keeps xclip in the foreground, so it stays ours to end.
-              Process p =
-                  server.launch({"xclip", "-i", "-quiet", "-selection", selection, "-t", target},
-                                LaunchOptions().with_input(bytes).capturing_output());
-              if (!wait_until([&] {
-                      const Window now = XGetSelectionOwner(display, atom);
-                      return now != None && now != before;
-                  }))
-                  throw std::runtime_error(std::string("xclip did not take the ") + selection +
-                                           ": " + p.output());
-              return p;
-          }()) {}
+        : xclip_(offer_selection(server.display(), selection, target, bytes,
+                                 [&](std::vector<std::string> command, LaunchOptions options) {
+                                     return server.launch(command, options);
+                                 })
+                     .first) {}
 
   private:
     Process xclip_;

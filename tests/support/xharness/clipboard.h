@@ -5,8 +5,11 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "xharness/process.h"
 #include "xharness/xdisplay.h"
@@ -26,25 +29,35 @@ std::optional<std::string> read_primary(Display* display, std::chrono::milliseco
 // The window that owns the clipboard now; 0 when no one does.
 WindowId clipboard_owner(Display* display);
 
-// Sees the clipboard's owner being set from construction on, through XFixes: a program sets
+// Sees a selection's owner being set from construction on, through XFixes: a program sets
 // it again with each copy, also when it owned the clipboard already. Unlike taking the
 // clipboard first to see it change, this leaves alone a program that reads every new
 // owner's content into a clipboard of its own (Wine): read late, that content would
-// overwrite the copy it was made to detect.
-class ClipboardWatch {
+// overwrite the copy it was made to detect. Nor can it be fooled by a new owner whose
+// window has the id of the one before it, as a client that connects right after another
+// has gone can get the same ids.
+class SelectionWatch {
   public:
-    explicit ClipboardWatch(Display* display);
-    ~ClipboardWatch();
-    ClipboardWatch(const ClipboardWatch&) = delete;
-    ClipboardWatch& operator=(const ClipboardWatch&) = delete;
+    explicit SelectionWatch(Display* display, const char* selection = "CLIPBOARD");
+    ~SelectionWatch();
+    SelectionWatch(const SelectionWatch&) = delete;
+    SelectionWatch& operator=(const SelectionWatch&) = delete;
 
-    // Whether the owner was set since construction, waited for up to `timeout`.
-    bool wait_for_owner(std::chrono::milliseconds timeout);
+    // The window that took the selection since construction, waited for up to `timeout`.
+    std::optional<WindowId> wait_for_owner(std::chrono::milliseconds timeout);
 
   private:
     Display* display_;
+    unsigned long selection_;
     int event_base_ = 0;
 };
+
+// Starts xclip offering `selection` ("primary" or "clipboard") as `target`, with `bytes` on its
+// input, through `launch`; returns it and its window once it owns the selection, and throws
+// std::runtime_error if it does not take it.
+std::pair<Process, WindowId> offer_selection(
+    Display* display, const char* selection, const char* target, const std::string& bytes,
+    const std::function<Process(std::vector<std::string>, LaunchOptions)>& launch);
 
 // Owns the clipboard with `bytes` (offered as UTF8_STRING) from construction
 // until destruction or until another client takes the clipboard over.
