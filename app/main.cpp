@@ -28,15 +28,7 @@ void RunWindow() {
     application.Run();
 }
 
-}  // namespace
-
-// Windows' own command line is read in UTF-16 instead of argv.
-int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
-#ifdef _WIN32
-    if (const auto status = AnswerWindowsCommandLine()) return *status;
-#else
-    if (const auto status = AnswerCommandLine(argc, argv)) return *status;
-#endif
+int RunWindowOrComplain() {
     try {
         RunWindow();
     } catch (const DisplayUnavailable& error) {
@@ -47,4 +39,20 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
                      kProgramName);
         return 1;
     }
+    return 0;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows' arguments in UTF-16: the entry point of a program linked with -municode.
+int wmain(int argc, wchar_t** argv) {
+    if (const auto status = AnswerWindowsCommandLine(argc, argv)) return *status;
+    return RunWindowOrComplain();
+}
+#else
+int main(int argc, char** argv) {
+    if (const auto status = AnswerCommandLine(argc, argv)) return *status;
+    return RunWindowOrComplain();
+}
+#endif

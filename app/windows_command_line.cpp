@@ -1,8 +1,6 @@
 #include "windows_command_line.h"
 
 #include <windows.h>
-// After windows.h, which it needs.
-#include <shellapi.h>
 
 #include <cstdio>
 #include <string>
@@ -105,14 +103,11 @@ std::optional<Answer> AnswerOfCopy() {
     return Answer{std::move(text), ExitStatus(*copy)};
 }
 
-// The command line's arguments in UTF-8, split as the C runtime splits them. The C
-// runtime's own argv is in the ANSI code page, which turns what that lacks (Cyrillic in a
-// Western one) into '?'.
-std::vector<std::string> Utf8Arguments() {
-    int count = 0;
-    LPWSTR* const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+// The arguments in UTF-8. The C runtime's narrow argv is in the ANSI code page, which
+// turns what that lacks (Cyrillic in a Western one) into '?'; its wide one is whole.
+std::vector<std::string> Utf8Arguments(int count, wchar_t** wide) {
     std::vector<std::string> arguments;
-    for (int i = 0; wide && i < count; ++i) {
+    for (int i = 0; i < count; ++i) {
         const int length = lstrlenW(wide[i]);
         std::string argument(
             WideCharToMultiByte(CP_UTF8, 0, wide[i], length, nullptr, 0, nullptr, nullptr), '\0');
@@ -120,14 +115,13 @@ std::vector<std::string> Utf8Arguments() {
                             static_cast<int>(argument.size()), nullptr, nullptr);
         arguments.push_back(std::move(argument));
     }
-    LocalFree(wide);
     return arguments;
 }
 
 }  // namespace
 
-std::optional<int> AnswerWindowsCommandLine() {
-    std::vector<std::string> arguments = Utf8Arguments();
+std::optional<int> AnswerWindowsCommandLine(int count, wchar_t** wide) {
+    std::vector<std::string> arguments = Utf8Arguments(count, wide);
     if (arguments.size() < 2) return std::nullopt;
     const bool help = arguments[1] == "/?";
     if (!help && !NamesAnOption(arguments[1].c_str())) return std::nullopt;
