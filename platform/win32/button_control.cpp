@@ -21,7 +21,7 @@ void ButtonControl::Invalidate() {
         shownPressed_ = button_.Pressed();
         SendMessageW(Handle(), BM_SETSTATE, shownPressed_, 0);
     }
-    InvalidateRect(Handle(), nullptr, TRUE);
+    Repaint();
 }
 
 void ButtonControl::Command(WORD code) {

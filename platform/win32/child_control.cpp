@@ -1,5 +1,7 @@
 #include "win32/child_control.h"
 
+#include <unordered_map>
+
 #include "exception_guard.h"
 #include "win32/accessible_object.h"
 #include "win32/focus_cause.h"
@@ -10,7 +12,14 @@ namespace win32_backend {
 
 namespace {
 
-constexpr const wchar_t* kPeerProperty = L"KelmarusPeer";
+// The peer of each child window, for the lookup that every message to a control starts
+// with: a table of the program's own, since a window property is kept by the window
+// system (under Wine a request to its server each time). The controls live on the one
+// thread that runs the windows.
+std::unordered_map<HWND, ChildControl*>& Peers() {
+    static std::unordered_map<HWND, ChildControl*> peers;
+    return peers;
+}
 
 }  // namespace
 
@@ -22,7 +31,7 @@ ChildControl::ChildControl(TWinControl& control, FormWindow& form, const wchar_t
         extendedStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, r.left,
         r.top, r.width, r.height, form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window_) return;
-    SetPropW(window_, kPeerProperty, this);
+    Peers()[window_] = this;
     systemProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
         window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ChildControl::Subclass)));
     FollowFont();
@@ -31,12 +40,13 @@ ChildControl::ChildControl(TWinControl& control, FormWindow& form, const wchar_t
 ChildControl::~ChildControl() {
     if (!window_) return;
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProcedure_));
-    RemovePropW(window_, kPeerProperty);
+    Peers().erase(window_);
     DestroyWindow(window_);
 }
 
 ChildControl* ChildControl::FromHandle(HWND window) {
-    return window ? static_cast<ChildControl*>(GetPropW(window, kPeerProperty)) : nullptr;
+    const auto found = Peers().find(window);
+    return found == Peers().end() ? nullptr : found->second;
 }
 
 void ChildControl::FollowBounds() {
@@ -44,9 +54,15 @@ void ChildControl::FollowBounds() {
     SetWindowPos(window_, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A window that does not show (its form not shown yet) is painted whole once it does: only
+// a shown one is painted again.
 void ChildControl::FollowFont() {
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control_.DeviceFont())),
-                 TRUE);
+                 IsWindowVisible(window_));
+}
+
+void ChildControl::Repaint() {
+    if (IsWindowVisible(window_)) InvalidateRect(window_, nullptr, TRUE);
 }
 
 void ChildControl::TakeFocus() {

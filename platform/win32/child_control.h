@@ -35,6 +35,7 @@ class ChildControl {
   protected:
     void FollowBounds();
     void FollowFont();
+    void Repaint();
     void TakeFocus();
     bool HasFocus() const;
     // The focus arrived, by a click, a key or the system (focus_cause.h), or left.

@@ -42,7 +42,7 @@ void EditControl::SelectAll() {
 
 void EditControl::Invalidate() {
     FollowFont();
-    InvalidateRect(Handle(), nullptr, TRUE);
+    Repaint();
 }
 
 HBRUSH EditControl::Colors(HDC dc) {
