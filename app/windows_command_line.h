@@ -7,7 +7,8 @@
 #include <optional>
 
 // Answers the process's arguments as the C runtime splits them, in UTF-16 whatever the
-// ANSI code page (wmain's), and returns the exit status, or nothing for the window. A GUI program has no console of its
-// own: the answer goes where standard output and error were redirected, else to the
-// console of the program that started this one, else into a message box.
+// ANSI code page (wmain's), and returns the exit status, or nothing for the window. A GUI
+// program has no console of its own: the answer goes where standard output and error were
+// redirected, else to the console of the program that started this one, else into a
+// message box.
 std::optional<int> AnswerWindowsCommandLine(int count, wchar_t** arguments);
