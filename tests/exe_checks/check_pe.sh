@@ -1,9 +1,10 @@
 #!/bin/sh
-# check_pe.sh EXE WINNT [MAX_BYTES]
+# check_pe.sh EXE WINNT [MAX_BYTES [DLLS]]
 # EXE is a 32-bit Windows GUI executable that imports only DLLs every Windows has: libgcc,
 # libstdc++ and winpthread are linked in, not shipped beside it. Its header names Windows
 # WINNT (0x0501: 5.1, XP) as the oldest system and subsystem. With MAX_BYTES, it is also
-# smaller than that.
+# smaller than that; with DLLS (names separated by blanks), it imports those and no others,
+# as each DLL loaded costs its start-up time.
 set -eu
 exe=$1 winnt=$2
 shift 2
@@ -50,4 +51,11 @@ if [ $# -ge 1 ]; then
     bytes=$(stat -c %s "$exe")
     [ "$bytes" -lt "$1" ] || fail "$bytes bytes, not under $1"
     echo "size: $bytes bytes"
+fi
+
+# The same names in one case, sorted, one to a line.
+dll_set() { echo $1 | tr ' ' '\n' | tr '[:upper:]' '[:lower:]' | sort -u; }
+if [ $# -ge 2 ]; then
+    [ "$(dll_set "$imports")" = "$(dll_set "$2")" ] ||
+        fail "imports" $imports", not exactly $2"
 fi
