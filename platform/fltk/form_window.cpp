@@ -8,6 +8,7 @@
 #include "fltk/fonts.h"
 #include "fltk/guard.h"
 #include "fltk/native_text.h"
+#include "fltk/x11/input_method.h"
 #include "fltk/x11/unmanaged_focus.h"
 #include "fltk/x11/window_hints.h"
 #include "form.h"
@@ -121,6 +122,11 @@ int FormWindow::handle(int event) {
             break;
     }
     return Fl_Double_Window::handle(event);
+}
+
+void FormWindow::flush() {
+    Fl_Double_Window::flush();
+    OpenInputMethodSoon();  // the first frame is out
 }
 
 }  // namespace fltk_backend

@@ -32,6 +32,7 @@ class FormWindow : public Fl_Double_Window, public FormPeer {
     void Hide() override;
     bool Active() const override;
     int handle(int event) override;
+    void flush() override;
 
   private:
     void ApplyBorder();

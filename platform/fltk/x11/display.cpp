@@ -13,6 +13,7 @@
 #include "fltk/fltk_options.h"
 #include "fltk/static_palette.h"
 #include "fltk/x11/font_configuration.h"
+#include "fltk/x11/input_method.h"
 #include "fltk/x11/window_hints.h"
 
 namespace fltk_backend {
@@ -48,15 +49,14 @@ int ReportError(Display* display, XErrorEvent* error) {
 void OpenDisplay() {
     static const bool opened = [] {
         // As FLTK's own display set-up does: the input method and its Compose table are
-        // the person's locale's, and XMODIFIERS names the input method server.
+        // the person's locale's.
         std::setlocale(LC_CTYPE, "");
         // The locale is set before the thread starts: setlocale is not safe beside one.
         const FontConfigurationLoad fonts;  // loaded by the end of the display's set-up
-        XSetLocaleModifiers("");
         XSetErrorHandler(ReportError);
         Display* const display = RequireDisplay();
         SetFltkOptions();
-        fl_open_display(display);
+        OpenFltkDisplayWithoutInputMethod(display);
         // On an indexed display the X server's text compositing maps the blended pixels
         // through a colour table taken before the picture's palette was allocated, which
         // turns text into dark boxes; Xft's own drawing with plain pixels does not.

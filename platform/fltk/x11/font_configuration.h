@@ -1,8 +1,8 @@
 #pragma once
 // Fontconfig's configuration and caches, loaded on a thread of its own while the display
 // opens: its first use parses some 80 XML files and maps the caches (12 to 17 ms of CPU
-// without a word to the X server), and the display's set-up waits as long for the X
-// server and the input method's Compose table. The thread calls fontconfig alone, never
+// without a word to the X server), and the display's set-up meanwhile waits for the X
+// server's answers. The thread calls fontconfig alone, never
 // Xlib, Xft or FLTK, so those stay on the main thread.
 
 #include <pthread.h>

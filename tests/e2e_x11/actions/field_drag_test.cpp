@@ -13,6 +13,9 @@ TEST(FieldDrag, FromInsideTheSelectionSelectsAnew) {
     ProgramInstance w(server);
     const std::string text = "1234567890";
     ASSERT_TRUE(type_text(w.display, text) && key(w.display, "ctrl+a"));
+    // The press comes once the text is in and selected, as a person's would: a press, drag
+    // and release that wait together for a busy program come to it as one click.
+    ASSERT_EQ(CopySelection(w.display), text);
     const auto& r = controlRects.at("Edit1");
     const int y = w.client.y + r.y + r.height / 2;
     // From the eighth digit, well inside the selection, back to the field's left edge.

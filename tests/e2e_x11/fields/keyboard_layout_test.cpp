@@ -54,6 +54,9 @@ const Layout layouts[] = {{"ru", 0},    {"ru,us", 0}, {"ru,us", 1}, {"us,ru", 1}
 TEST(KeyboardLayouts, CtrlShortcutsTakeThePhysicalKeyInEveryLayoutSwitchedAtRunTime) {
     RunningWindow w;
     ASSERT_TRUE(type_text(w.display, kBirth));
+    // In the field before the layout changes: a key is read by the layout of when the
+    // program takes it, which a busy program does later.
+    ASSERT_EQ(HeldByPlace(w.display), kBirth);
     for (const auto& layout : layouts) {
         ASSERT_TRUE(set_layouts(w.server, layout.layouts) && lock_group(w.display, layout.active))
             << layout;

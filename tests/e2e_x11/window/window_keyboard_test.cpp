@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "running_window.h"
+#include "program_instance.h"
 
 namespace {
 
@@ -61,10 +61,11 @@ TEST(WindowKeyboard, FocusFollowsTabShiftTabAndArrowsOnButtons) {
     EXPECT_TRUE(w.app.running()) << "Escape does nothing";
 }
 
-// The text of the focused field, through the clipboard.
-std::optional<std::string> FieldText(const RunningWindow& w) {
-    if (!key(w.display, "ctrl+a") || !key(w.display, "ctrl+c")) return std::nullopt;
-    return read_clipboard(w.display);
+// The text of the focused field, through the clipboard once the program has copied it: keys
+// typed a moment before may still wait for a program that is busy.
+std::string FieldText(const RunningWindow& w) {
+    return CopySelection(w.display,
+                         [&] { return key(w.display, "ctrl+a") && key(w.display, "ctrl+c"); });
 }
 
 TEST(WindowKeyboard, TabSelectsTheWholeTextAClickDoesNot) {
