@@ -17,9 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,6 +26,7 @@
 
 #include "screen_probe.h"
 #include "summary.h"
+#include "xharness/wine_prefix.h"
 
 using namespace xharness;
 using namespace std::chrono_literals;
@@ -107,35 +106,6 @@ Rect Calibrate(const XServer& server, Rect client, ProbedStrips strips, Subject&
     return client;
 }
 
-// A Wine prefix of the benchmark's own at a desktop scale, which the subjects started
-// through WINE_RUN then run in (WINEPREFIX); its wineserver ends and it goes at the end.
-class ScaledWinePrefix {
-  public:
-    ScaledWinePrefix(const std::string& wineRun, const std::string& dpi) {
-        std::unique_ptr<FILE, int (*)(FILE*)> out(popen((wineRun + " --own-prefix").c_str(), "r"),
-                                                  pclose);
-        char line[4096];
-        if (!out || !fgets(line, sizeof line, out.get()))
-            throw std::runtime_error("wine-run linked no prefix");
-        path_ = line;
-        while (!path_.empty() && path_.back() == '\n') path_.pop_back();
-        setenv("WINEPREFIX", path_.c_str(), 1);
-        if (std::system((wineRun + " --dpi " + dpi).c_str()) != 0)
-            throw std::runtime_error("wine-run could not set the prefix's DPI to " + dpi);
-    }
-    ~ScaledWinePrefix() {
-        [[maybe_unused]] const int ended = std::system("wineserver -k 2>/dev/null");
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-        std::filesystem::remove(path_ + ".lock", ignored);
-    }
-    ScaledWinePrefix(const ScaledWinePrefix&) = delete;
-    ScaledWinePrefix& operator=(const ScaledWinePrefix&) = delete;
-
-  private:
-    std::string path_;
-};
-
 void Measure(const XServer& server, const ScreenProbe& probe, Subject& subject) {
     const auto start = ScreenProbe::Clock::now();
     Process process = server.launch(subject.argv);
@@ -210,8 +180,14 @@ int main(int argc, char** argv) try {
     if (scaled) options.with_size(2560, 1600);
     if (scaled && !wine) options.with_xft_dpi(dpiValue);
     XServer server(options);
-    std::optional<ScaledWinePrefix> winePrefix;
-    if (wine && scaled) winePrefix.emplace(args[2], dpi);
+    // At a scale under Wine the subjects run in a prefix of the benchmark's own at that
+    // LogPixels (WINEPREFIX, which WINE_RUN takes).
+    std::optional<LinkedWinePrefix> winePrefix;
+    if (wine && scaled) {
+        winePrefix.emplace(args[2]);
+        winePrefix->SetDpi(dpiValue);
+        setenv("WINEPREFIX", winePrefix->path().c_str(), 1);
+    }
     Subject program("program",
                     wine ? std::vector{args[2], args[3]} : std::vector<std::string>{KELMARUS_EXE});
     const ProbedStrips strips = wine ? WholeClient : PictureRows;

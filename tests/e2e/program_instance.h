@@ -41,11 +41,16 @@ inline bool LooksEmpty(const Image& client, const std::string& field) {
     return client.count({255, 255, 255}, 0, inside) == inside.width * inside.height;
 }
 
+// The whole text of the focused field, selected with Ctrl+A.
+inline std::string FocusedFieldText(Display* display) {
+    if (!key(display, "ctrl+a")) return "(Ctrl+A failed)";
+    return CopySelection(display);
+}
+
 // The whole text of a field, clicked and selected with Ctrl+A.
 inline std::string FieldText(const ProgramInstance& w, const std::string& name) {
     w.ClickControl(name);
-    if (!key(w.display, "ctrl+a")) return "(Ctrl+A failed)";
-    return CopySelection(w.display);
+    return FocusedFieldText(w.display);
 }
 
 // Types into Edit1 and Edit2 from a fresh window (the focus in Edit1) by keys alone and

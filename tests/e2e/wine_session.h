@@ -8,73 +8,18 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "program_instance.h"
+#include "xharness/wine_prefix.h"
 
-class WinePrefix {
+// A prefix of the Windows build under test.
+class WinePrefix : public LinkedWinePrefix {
   public:
-    // wine-run links it, making the run's prefix first if need be.
-    WinePrefix() {
-        std::unique_ptr<FILE, int (*)(FILE*)> out(popen(KELMARUS_WINE_RUN " --own-prefix", "r"),
-                                                  pclose);
-        if (!out) throw std::runtime_error("cannot run wine-run");
-        std::string path;
-        char buffer[4096];
-        while (fgets(buffer, sizeof buffer, out.get())) path += buffer;
-        while (!path.empty() && path.back() == '\n') path.pop_back();
-        if (path.empty() || !std::filesystem::exists(std::filesystem::path(path) / ".made"))
-            throw std::runtime_error("wine-run linked no prefix");
-        path_ = path;
-        // A runtime folder as a desktop session gives one (XDG_RUNTIME_DIR, owner only):
-        // without it Wine 10 says on standard error that it is not set, mixing its words
-        // with the program's.
-        std::filesystem::create_directory(path_ / "xdg-runtime");
-        std::filesystem::permissions(path_ / "xdg-runtime", std::filesystem::perms::owner_all);
-    }
-    ~WinePrefix() {
-        // A server that has already gone leaves nothing to stop.
-        [[maybe_unused]] const int stopped =
-            std::system(("WINEPREFIX='" + path_.string() + "' wineserver -k 2>/dev/null").c_str());
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    WinePrefix(const WinePrefix&) = delete;
-    WinePrefix& operator=(const WinePrefix&) = delete;
-
-    // The desktop's scale as Windows keeps it (LogPixels), for the programs started
-    // afterwards.
-    void SetDpi(int dpi) {
-        const std::string command = "WINEPREFIX='" + path_.string() +
-                                    "' " KELMARUS_WINE_RUN " --dpi " + std::to_string(dpi) +
-                                    " >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0)
-            throw std::runtime_error("wine-run could not set LogPixels");
-    }
-    // The environment a Windows program of this prefix runs with; `debug` chooses Wine's
-    // trace channels (WINEDEBUG).
-    LaunchOptions Options(const std::string& debug = "-all") const {
-        return LaunchOptions()
-            .with_env("WINEPREFIX=" + path_.string())
-            .with_env("WINEARCH=win32")
-            .with_env("WINEDEBUG=" + debug)
-            .with_env("WINEDLLOVERRIDES=mscoree,mshtml=")
-            .with_env("XDG_RUNTIME_DIR=" + (path_ / "xdg-runtime").string());
-    }
-    // The command that runs a Windows program (a Unix path) with its arguments.
-    static std::vector<std::string> Command(std::vector<std::string> program) {
-        program.insert(program.begin(), "wine");
-        return program;
-    }
-
-  private:
-    std::filesystem::path path_;
+    WinePrefix() : LinkedWinePrefix(KELMARUS_WINE_RUN) {}
 };
 
 // How far inside its outer corner Wine puts a window's client area: the fixed frame and

@@ -61,19 +61,12 @@ TEST(WindowKeyboard, FocusFollowsTabShiftTabAndArrowsOnButtons) {
     EXPECT_TRUE(w.app.running()) << "Escape does nothing";
 }
 
-// The text of the focused field, through the clipboard once the program has copied it: keys
-// typed a moment before may still wait for a program that is busy.
-std::string FieldText(const RunningWindow& w) {
-    return CopySelection(w.display,
-                         [&] { return key(w.display, "ctrl+a") && key(w.display, "ctrl+c"); });
-}
-
 TEST(WindowKeyboard, TabSelectsTheWholeTextAClickDoesNot) {
     RunningWindow w;
     ASSERT_TRUE(type_text(w.display, "12.05.1980"));
     ASSERT_TRUE(key(w.display, "Tab") && key(w.display, "shift+Tab"));
     ASSERT_TRUE(type_text(w.display, "7"));  // replaces the selection
-    EXPECT_EQ(FieldText(w), "7");
+    EXPECT_EQ(FocusedFieldText(w.display), "7");
 
     // Into Edit2 by a click at its right end: the caret stands there, nothing selected.
     ASSERT_TRUE(type_text(w.display, "123"));  // Edit1: ctrl+a selected "7", now "123"
@@ -82,11 +75,11 @@ TEST(WindowKeyboard, TabSelectsTheWholeTextAClickDoesNot) {
     const auto& r = controlRects.at("Edit2");
     w.Click(r.x + r.width - 6, r.y + r.height / 2);
     ASSERT_TRUE(type_text(w.display, ".2006"));
-    EXPECT_EQ(FieldText(w), "01.06.2006");
+    EXPECT_EQ(FocusedFieldText(w.display), "01.06.2006");
     // Back into Edit1 by Tab from the end of the order: selected again.
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(key(w.display, "Tab"));
     ASSERT_TRUE(type_text(w.display, "x"));
-    EXPECT_EQ(FieldText(w), "x");
+    EXPECT_EQ(FocusedFieldText(w.display), "x");
 }
 
 TEST(WindowKeyboard, FocusComingBackWithTheWindowKeepsTheCaret) {
@@ -99,7 +92,7 @@ TEST(WindowKeyboard, FocusComingBackWithTheWindowKeepsTheCaret) {
     activate_from_task_bar(w.display, w.window);
     ASSERT_TRUE(wait_for_focus(w.display, w.window));
     ASSERT_TRUE(type_text(w.display, "x"));  // at the caret, where it was
-    EXPECT_EQ(FieldText(w), "01.06x");
+    EXPECT_EQ(FocusedFieldText(w.display), "01.06x");
 }
 
 TEST(WindowKeyboard, FieldsHoldWhatWindows1251CanAndQuestionMarksForTheRest) {
@@ -118,7 +111,7 @@ TEST(WindowKeyboard, FieldsHoldWhatWindows1251CanAndQuestionMarksForTheRest) {
     for (const auto& c : cases) {
         for (int n = 0; n < c.tabs; ++n) ASSERT_TRUE(key(w.display, "Tab"));
         ASSERT_TRUE(type_text(w.display, c.typed));
-        EXPECT_EQ(FieldText(w), c.held) << c.typed;
+        EXPECT_EQ(FocusedFieldText(w.display), c.held) << c.typed;
     }
     // Pasted text the same way, into the middle of Edit1's text: "Ёё№ абв" -> "Ёё№ [paste]абв".
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(key(w.display, "shift+Tab"));
@@ -129,7 +122,7 @@ TEST(WindowKeyboard, FieldsHoldWhatWindows1251CanAndQuestionMarksForTheRest) {
     ClipboardOwner owner(w.display, "Я✓");
     ASSERT_TRUE(key(w.display, "ctrl+v"));
     ASSERT_TRUE(type_text(w.display, "!"));  // the caret stands after the pasted text
-    EXPECT_EQ(FieldText(w), "Ёё№ Я?!абв");
+    EXPECT_EQ(FocusedFieldText(w.display), "Ёё№ Я?!абв");
 }
 
 TEST(WindowKeyboard, FieldsHaveNoLengthLimitOfTheirOwn) {
@@ -138,7 +131,7 @@ TEST(WindowKeyboard, FieldsHaveNoLengthLimitOfTheirOwn) {
     for (int i = 0; text.size() < 50000; ++i) text += std::to_string(i % 10);
     ClipboardOwner owner(w.display, text);
     ASSERT_TRUE(key(w.display, "ctrl+v"));
-    EXPECT_EQ(FieldText(w), text);
+    EXPECT_EQ(FocusedFieldText(w.display), text);
 }
 
 }  // namespace
