@@ -31,7 +31,8 @@
 //      follows the model through BM_SETSTATE (button_control).
 //  [X] Activated (WM_ACTIVATE, WM_SETFOCUS) and Close (WM_CLOSE): form_window; a close
 //      from the task bar: application_window.
-//  [X] Windows-1251 at the seam, UTF-16 in the system: wide_text.
+//  [X] Windows-1251 at the seam, UTF-16 in the system: wide_text. No input method
+//      editor: here.
 //  [X] What an assistive technology reads and does (accessible.h), over MSAA: the
 //      controls' WM_GETOBJECT (child_control, accessible_object); Wake: here; Active:
 //      form_window.
@@ -40,6 +41,8 @@
 //      itself (guard).
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <imm.h>
 
 #include <vector>
 
@@ -93,6 +96,12 @@ std::vector<HWND> DisableThreadWindows(HWND except) {
 
 class Win32Backend : public Backend {
   public:
+    // The fields hold dates in Windows-1251, which no input method editor is needed for.
+    // Off before the first window, the thread gets no IME window; under Wine that also
+    // spares the COM set-up that comes with it, some 10 % of a start. Dead keys and
+    // compose sequences still reach the fields as characters.
+    Win32Backend() { ImmDisableIME(static_cast<DWORD>(-1)); }
+
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override {
         return std::make_unique<FormWindow>(form, ApplicationWindow());
     }
